@@ -1,0 +1,150 @@
+#include "platform/package/package_file.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace brellik {
+
+using Json = nlohmann::json;
+
+// The library finds these by their names. Small records are arrays, since a package holds thousands.
+// NOLINTBEGIN(readability-identifier-naming)
+static void to_json(Json& j, const Rect& r) { j = {r.x, r.y, r.width, r.height}; }
+static void from_json(const Json& j, Rect& r) { r = {j.at(0), j.at(1), j.at(2), j.at(3)}; }
+
+static void to_json(Json& j, const Pose& p) {
+  j = {p.matrix.a, p.matrix.b, p.matrix.c, p.matrix.d, p.matrix.tx, p.matrix.ty, p.alpha};
+}
+static void from_json(const Json& j, Pose& p) {
+  p = {{j.at(0), j.at(1), j.at(2), j.at(3), j.at(4), j.at(5)}, j.at(6)};
+}
+
+static void to_json(Json& j, const FrameRange& r) { j = {r.first, r.last}; }
+static void from_json(const Json& j, FrameRange& r) { r = {j.at(0), j.at(1)}; }
+
+static void to_json(Json& j, const Picture& p) { j = {p.id, p.width, p.height, Json::binary(p.webp)}; }
+static void from_json(const Json& j, Picture& p) { p = {j.at(0), j.at(1), j.at(2), j.at(3).get_binary()}; }
+
+static void to_json(Json& j, const Layer& l) {
+  j = {l.kind, l.content, l.frames, l.poses, l.box, l.solid, l.inert, l.name, l.source, l.text, l.align};
+  if (l.window) j.push_back(*l.window);
+}
+static void from_json(const Json& j, Layer& l) {
+  std::size_t field = 0;
+  const auto read = [&](auto&... values) { (j.at(field++).get_to(values), ...); };
+  read(l.kind, l.content, l.frames, l.poses, l.box, l.solid, l.inert, l.name, l.source, l.text, l.align);
+  if (field < j.size()) read(l.window.emplace());
+}
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Glyph, source, box, advance)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Font, picture, lineHeight, glyphs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Label, name, frame)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Symbol, frames, rate, plays, labels, layers)
+// NOLINTEND(readability-identifier-naming)
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kMagic{'B', 'R', 'E', 'L', 'L', 'I', 'K', '1'};
+constexpr std::size_t kHeaderSize = kMagic.size() + sizeof(std::uint64_t);
+constexpr int kFastestRate = 1000;
+
+void require(bool condition, const char* problem) {
+  if (!condition) throw PackageError(problem);
+}
+
+bool isIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
+
+Bytes headerFor(std::span<const std::uint8_t> body) {
+  Bytes header(kMagic.begin(), kMagic.end());
+  const std::uint64_t checksum = contentHash(body);
+  for (int shift = 0; shift < 64; shift += 8) header.push_back(static_cast<std::uint8_t>(checksum >> shift));
+  return header;
+}
+
+bool contentExists(const Layer& layer, const Package& package, std::size_t earlierSymbols) {
+  switch (layer.kind) {
+    case Layer::Kind::Picture:
+      return isIndex(layer.content, package.pictures.size());
+    case Layer::Kind::Area:
+      return true;
+    case Layer::Kind::Text:
+      return isIndex(layer.content, package.fonts.size());
+    case Layer::Kind::Clip:
+      return isIndex(layer.content, earlierSymbols);
+  }
+  return false;
+}
+
+void validate(const Package& package) {
+  require(!package.symbols.empty(), "it has no timeline");
+  for (std::size_t index = 0; index < package.symbols.size(); ++index) {
+    const Symbol& symbol = package.symbols[index];
+    require(symbol.frames >= 1 && symbol.rate >= 1 && symbol.rate <= kFastestRate, "a timeline is unplayable");
+    for (const Label& label : symbol.labels) {
+      require(label.frame >= 1 && label.frame <= symbol.frames, "a label lies outside its timeline");
+    }
+    for (const Layer& layer : symbol.layers) {
+      require(contentExists(layer, package, index), "a layer's content is missing");
+      require(layer.poses.size() == 1 || static_cast<int>(layer.poses.size()) == symbol.frames,
+              "a layer's motion does not fit its timeline");
+    }
+  }
+  for (const auto& entry : package.exports) {
+    require(isIndex(entry.second, package.symbols.size()), "a library clip is missing");
+  }
+  for (const Picture& picture : package.pictures) {
+    require(picture.width > 0 && picture.height > 0, "a picture is empty");
+  }
+  for (const Font& font : package.fonts) {
+    require(isIndex(font.picture, package.pictures.size()), "a font's picture is missing");
+    require(font.glyphs.size() == Font::kLast - Font::kFirst + 1, "a font is incomplete");
+  }
+}
+
+}  // namespace
+
+std::uint64_t contentHash(std::span<const std::uint8_t> bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+Bytes encodePackage(const Package& package) {
+  Json sounds = Json::object();
+  for (const auto& [name, mp3] : package.sounds) sounds[name] = Json::binary(mp3);
+  const Bytes body = Json::to_cbor({{"name", package.name},
+                                    {"symbols", package.symbols},
+                                    {"exports", package.exports},
+                                    {"pictures", package.pictures},
+                                    {"fonts", package.fonts},
+                                    {"sounds", sounds}});
+  Bytes file = headerFor(body);
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
+}
+
+Package decodePackage(std::span<const std::uint8_t> file) {
+  require(file.size() > kHeaderSize && std::equal(kMagic.begin(), kMagic.end(), file.begin()),
+          "it is not a package of this game");
+  const auto body = file.subspan(kHeaderSize);
+  const Bytes header = headerFor(body);
+  require(std::equal(header.begin(), header.end(), file.begin()), "it is cut short or damaged");
+
+  Package package;
+  try {
+    const Json json = Json::from_cbor(body.data(), body.data() + body.size());
+    json.at("name").get_to(package.name);
+    json.at("symbols").get_to(package.symbols);
+    json.at("exports").get_to(package.exports);
+    json.at("pictures").get_to(package.pictures);
+    json.at("fonts").get_to(package.fonts);
+    for (const auto& sound : json.at("sounds").items()) package.sounds[sound.key()] = sound.value().get_binary();
+  } catch (const Json::exception&) {
+    throw PackageError("its contents cannot be read");
+  }
+  validate(package);
+  return package;
+}
+
+}  // namespace brellik

@@ -31,8 +31,12 @@ Matrix Matrix::rotation(float degrees) {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
   const Point origin = apply(Point{inner.tx, inner.ty});
-  return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-          b * inner.c + d * inner.d, origin.x, origin.y};
+  return {a * inner.a + c * inner.b,
+          b * inner.a + d * inner.b,
+          a * inner.c + c * inner.d,
+          b * inner.c + d * inner.d,
+          origin.x,
+          origin.y};
 }
 
 Rect Matrix::apply(const Rect& rect) const {

@@ -80,7 +80,8 @@ void validate(const Package& package) {
   require(!package.symbols.empty(), "it has no timeline");
   for (std::size_t index = 0; index < package.symbols.size(); ++index) {
     const Symbol& symbol = package.symbols[index];
-    require(symbol.frames >= 1 && symbol.rate >= 1 && symbol.rate <= kFastestRate, "a timeline is unplayable");
+    require(symbol.frames >= 1 && symbol.rate >= 1 && symbol.rate <= kFastestRate,
+            "a timeline is unplayable");
     for (const Label& label : symbol.labels) {
       require(label.frame >= 1 && label.frame <= symbol.frames, "a label lies outside its timeline");
     }
@@ -139,7 +140,8 @@ Package decodePackage(std::span<const std::uint8_t> file) {
     json.at("exports").get_to(package.exports);
     json.at("pictures").get_to(package.pictures);
     json.at("fonts").get_to(package.fonts);
-    for (const auto& sound : json.at("sounds").items()) package.sounds[sound.key()] = sound.value().get_binary();
+    for (const auto& sound : json.at("sounds").items())
+      package.sounds[sound.key()] = sound.value().get_binary();
   } catch (const Json::exception&) {
     throw PackageError("its contents cannot be read");
   }

@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "app/default_settings.h"
+#include "app/rooms.h"
+#include "platform/services/loader.h"
+
+namespace brellik {
+namespace {
+
+class LevelAlone final : public Game {
+ public:
+  LevelAlone(Platform& platform, int number)
+      : loader_(
+            platform, levelPackageFile(number),
+            [this, &platform, number](const std::shared_ptr<const Package>& package) {
+              level_ = startLevel(platform, number, package, platform.stage().root(), nullptr);
+            },
+            [this](const std::string& problem) { fail(problem); }) {}
+
+  Clip* shell() override { return nullptr; }
+  Level* level() override { return level_.get(); }
+
+ private:
+  Loader loader_;
+  std::unique_ptr<Level> level_;
+};
+
+}  // namespace
+
+std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level) {
+  return std::make_unique<LevelAlone>(platform, level.value_or(10));
+}
+
+Settings defaultSettings() { return Settings(kDefaultSettings); }
+
+}  // namespace brellik

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "level_contract/level.h"
+
+namespace brellik {
+
+/// What a back end runs: the whole game, or one level by itself. It must not outlive its platform.
+class Game {
+ public:
+  virtual ~Game() = default;
+
+  /// The shell's root clip; null with a level by itself, and while the shell loads.
+  virtual Clip* shell() = 0;
+  /// Null when no level is loaded.
+  virtual Level* level() = 0;
+  /// Whether the first package has arrived, for better or worse. On the desktop that takes one tick.
+  bool started() { return failure_ || shell() != nullptr || level() != nullptr; }
+  /// Why the game cannot run at all, as one line.
+  const std::optional<std::string>& failure() const { return failure_; }
+
+ protected:
+  void fail(const std::string& problem) { failure_ = problem; }
+
+ private:
+  std::optional<std::string> failure_;
+};
+
+/// Starts loading the shell, or with a level number that level alone.
+std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level);
+
+/// The contents of app/settings.json.
+Settings defaultSettings();
+
+}  // namespace brellik

@@ -1,12 +1,24 @@
 #include "app/rooms.h"
 
 #include "platform/package/package_file.h"
+#include "room_engine/gamemc.h"
+#include "rooms/rooms.h"
 
 namespace brellik {
 
-std::unique_ptr<Level> startLevel(Platform&, int level, const std::shared_ptr<const Package>&, Clip&,
-                                  LevelHost*) {
-  throw PackageError("there is no level " + std::to_string(level));
+std::map<int, RoomTable (*)()> allRooms() { return {{10, room10}}; }
+
+std::unique_ptr<Level> startLevel(Platform& platform, int level,
+                                  const std::shared_ptr<const Package>& package, Clip& container,
+                                  LevelHost* theParent) {
+  const auto rooms = allRooms();
+  const auto room = rooms.find(level);
+  const std::string number = std::to_string(level);
+  if (room == rooms.end()) throw PackageError("there is no level " + number);
+  if (package->name != (level < 10 ? "room_0" : "room_") + number) {
+    throw PackageError("it is not the package of level " + number);
+  }
+  return std::make_unique<Gamemc>(platform, level, room->second(), package, container, theParent);
 }
 
 }  // namespace brellik

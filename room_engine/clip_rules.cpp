@@ -1,0 +1,81 @@
+#include "room_engine/clip_rules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "room_engine/gamemc.h"
+
+namespace brellik {
+
+std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames) {
+  std::vector<ClipStage::Child> children;
+  for (std::size_t n = 1; n <= count; ++n) children.push_back({prefix + std::to_string(n), frames});
+  return children;
+}
+
+ClipRules& ClipRules::stage(ClipStage stage) {
+  stages_.push_back(std::move(stage));
+  return *this;
+}
+
+ClipRules& ClipRules::then(Effect effect) {
+  rewards_.push_back(std::move(effect));
+  return *this;
+}
+
+ClipRules& ClipRules::offers(const std::string& child, ObjectId item) {
+  pickUps_.push_back(child);
+  return then([child, item](Gamemc& room, Clip& clip) { room.pickUps().offer(clip.at(child), item); });
+}
+
+ClipRules& ClipRules::removes(ObjectId item) {
+  return then([item](Gamemc& room, Clip&) { room.inventory().visiblefalse(item); });
+}
+
+ClipRules& ClipRules::sets(const std::string& flag) {
+  return then([flag](Gamemc& room, Clip&) { room.state().set(flag); });
+}
+
+ClipRules& ClipRules::starts(const std::string& clip) {
+  return then([clip](Gamemc& room, Clip&) { room.table().clips.at(clip).start(room, room.clip().at(clip)); });
+}
+
+ClipRules& ClipRules::exits() {
+  return then([](Gamemc& room, Clip&) { room.removel(); });
+}
+
+void ClipRules::wire(Gamemc& room, Clip& clip) const {
+  for (std::size_t index = 0; index < stages_.size(); ++index) {
+    clip.setFrameScript(stages_[index].frame, [this, &room, &clip, index] { arrive(room, clip, index); });
+  }
+  clip.setFrameScript(clip.lastFrame(), [this, &room, &clip] {
+    clip.stop();
+    room.enabletrue();
+    for (const Effect& reward : rewards_) {
+      if (!clip.removed()) reward(room, clip);
+    }
+  });
+}
+
+void ClipRules::arrive(Gamemc& room, Clip& clip, std::size_t index) const {
+  const ClipStage& stage = stages_.at(index);
+  clip.stop();
+  if (index > 0) room.enabletrue();
+  if (room.state().allSet(stage.flags)) {
+    clip.gotoAndStop(index + 1 < stages_.size() ? stages_[index + 1].frame : clip.lastFrame());
+  } else {
+    stage.arm(room, clip);
+  }
+}
+
+bool ClipRules::use(Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item) const {
+  return std::any_of(stages_.begin(), stages_.end(), [&](const ClipStage& stage) {
+    return stage.use && stage.frame == clip.frame() && stage.use(room, clip, pressed, item);
+  });
+}
+
+void ClipRules::viewEntered(const std::string& label) const {
+  if (onViewEntered_) onViewEntered_(label);
+}
+
+}  // namespace brellik

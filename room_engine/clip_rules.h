@@ -1,0 +1,153 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/clip.h"
+
+namespace brellik {
+
+class Gamemc;
+
+/// An item's number in its room, and the frame of its picture in a slot.
+using ObjectId = int;
+
+/// Something that happens to a clip on show.
+using Effect = std::function<void(Gamemc&, Clip&)>;
+
+/// A frame on which a clip stops and waits for the player. Every mechanism is a way of filling this in.
+struct ClipStage {
+  int frame = 1;
+  std::vector<std::string> flags;  ///< The stage has been passed once all of these are set.
+  Effect arm;                      ///< Runs on arrival, unless the stage has been passed.
+  /// Offers the selected item to the stage; true when it fits.
+  std::function<bool(Gamemc&, Clip& clip, const Clip& pressed, ObjectId)> use;
+
+  /// What the mechanism needs of the artwork, so that a test can check it.
+  struct Child {
+    std::string name;
+    int frames = 1;  ///< At least.
+  };
+  std::vector<Child> children;
+  std::string label;
+};
+
+/// Takes an item and plays on.
+struct Socket {
+  int frame = 1;
+  std::string view;  ///< The one view in which the item fits.
+  ObjectId item = 0;
+  std::string flag;
+  std::string needs;         ///< A flag without which nothing fits.
+  int count = 0;             ///< Takes the whole stack, and only one of this size.
+  bool pressedOnly = false;  ///< Otherwise a press on any socket of the view will do.
+};
+
+/// Opens on one tap, on the clip or on its `child`, without an item.
+struct Hotspot {
+  int frame = 1;
+  std::string child;
+  std::string flag;
+};
+
+/// Opens on one tap with input locked. Of several in a view, a tap on any opens the one armed last.
+struct ClickOnce {
+  int frame = 1;
+  std::string flag;
+  std::string label = "p1";
+  std::string sound;
+};
+
+/// A dial lock or a sequence lock, whose parts are the children a1, a2, ...
+struct Lock {
+  int frame = 1;
+  int parts = 0;            ///< A dial lock has as many as its answer.
+  std::vector<int> answer;  ///< The frame of each dial, or the parts in the order of their taps.
+  std::string flag;
+  std::string clue;  ///< A flag without which the right answer does nothing.
+  std::string label = "p1";
+  std::string sound = "cub";
+  std::string button;  ///< A child on whose tap the answer is checked, instead of after every part's.
+};
+
+/// Takes one item in each of the sub-clips c1, c2, ..., in any order, and plays on when all are in.
+struct SlotPanel {
+  struct Slot {
+    ObjectId item = 0;
+    std::string flag;
+  };
+
+  int frame = 1;
+  std::string view;
+  std::vector<Slot> slots;
+};
+
+/// Takes the items of its sub-clips c1, c2, ... in a fixed order, handing them back until the order is
+/// complete.
+struct ReusableSocket {
+  int frame = 1;
+  std::string view;
+  std::vector<SlotPanel::Slot> slots;
+  std::vector<ObjectId> order;
+  std::string flag;
+  std::string restartsIn;  ///< The view on entering which the order starts again.
+};
+
+/// Plays on by itself once a flag has been set elsewhere.
+struct SelfOpening {
+  int frame = 1;
+  std::string trigger;
+  std::string flag;
+  std::string hides;  ///< A clip of the view that is gone from then on.
+  bool paysCoins = false;
+};
+
+/// One row of a room's table: a clip's stages in frame order, then what its last frame gives.
+class ClipRules {
+ public:
+  // Stages.
+  ClipRules& socket(const Socket& socket);
+  ClipRules& hotspot(const Hotspot& hotspot);
+  ClipRules& clickOnce(const ClickOnce& click);
+  ClipRules& dialLock(Lock lock);
+  ClipRules& sequenceLock(const Lock& lock);
+  ClipRules& slotPanel(const SlotPanel& panel);
+  ClipRules& reusableSocket(const ReusableSocket& socket);
+  ClipRules& opensByItself(const SelfOpening& opening);
+  /// For a puzzle that only one room has.
+  ClipRules& stage(ClipStage stage);
+
+  // The last frame. These run again whenever the view is entered with the clip finished.
+  ClipRules& offers(const std::string& child, ObjectId item);
+  ClipRules& removes(ObjectId item);
+  ClipRules& sets(const std::string& flag);
+  /// Has another clip of the view look at its flags again.
+  ClipRules& starts(const std::string& clip);
+  ClipRules& exits();
+  ClipRules& then(Effect effect);
+
+  /// Attaches the start, mid and stop callbacks to a clip that has just come on show.
+  void wire(Gamemc& room, Clip& clip) const;
+  /// The start callback: walks the clip on to the stage that the flags describe, and arms that.
+  void start(Gamemc& room, Clip& clip) const { arrive(room, clip, 0); }
+  bool use(Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item) const;
+  /// Tells the row that the player has entered a view, whether or not the clip is in it.
+  void viewEntered(const std::string& label) const;
+
+  const std::vector<ClipStage>& stages() const { return stages_; }
+  const std::vector<std::string>& pickUps() const { return pickUps_; }
+
+ private:
+  void arrive(Gamemc& room, Clip& clip, std::size_t index) const;
+
+  std::vector<ClipStage> stages_;
+  std::vector<Effect> rewards_;
+  std::vector<std::string> pickUps_;
+  std::function<void(const std::string&)> onViewEntered_;
+};
+
+/// The children named `prefix` + 1 to `prefix` + `count`.
+std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);
+
+}  // namespace brellik

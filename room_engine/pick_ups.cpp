@@ -1,0 +1,56 @@
+#include "room_engine/pick_ups.h"
+
+#include "room_engine/gamemc.h"
+
+namespace brellik {
+namespace {
+
+constexpr int kFlightMs = 500;
+
+}  // namespace
+
+void PickUps::offer(Clip& clip, ObjectId id) {
+  if (room_.state().isSet(room_.table().items.at(id).taken) || flying_.contains(id)) {
+    clip.setVisible(false);
+    return;
+  }
+  clip.arm(Pointer::Tap, "object_takenfunc", [this, id](const PointerEvent& event) {
+    object_takenfunc(event.currentTarget, id, event.position);
+  });
+}
+
+void PickUps::object_takenfunc(Clip& clip, ObjectId id, Point from) {
+  const Inventory& inventory = room_.inventory();
+  const int stack = inventory.getspace(id);
+  // With no slot left for it, the item stays where it lies.
+  if (stack == 0 && inventory.emptySlots() <= std::ssize(flying_)) return;
+
+  clip.setVisible(false);
+  room_.enablefalse();
+  Clip& icon = room_.clip().addChild(room_.clip().package(), "tweenMc");
+  icon.pointer.enabled = false;
+  icon.gotoAndStop(id);
+  icon.setPosition(from);
+  flying_[id] = ClipRef(icon);
+  // This is only where it flies. The slot is chosen on landing, as the strip may have changed by then.
+  const Point to = room_.strip().placeOf(stack != 0 ? stack : inventory.getfreespace());
+  room_.platform().scheduler().moveTo(icon, to, kFlightMs, [this, id, &icon] { subtakeinv(id, icon); });
+}
+
+void PickUps::subtakeinv(ObjectId id, Clip& icon) {
+  room_.enabletrue();
+  room_.state().set(room_.table().items.at(id).taken);
+  icon.remove();
+  flying_.erase(id);
+  room_.inventory().add(id);
+  room_.state().markSaved();
+}
+
+void PickUps::cancel() {
+  for (const auto& flight : flying_) {
+    if (Clip* icon = flight.second.get()) icon->remove();
+  }
+  flying_.clear();
+}
+
+}  // namespace brellik

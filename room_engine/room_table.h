@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "room_engine/clip_rules.h"
+
+namespace brellik {
+
+struct Item {
+  std::string name;      ///< Its tooltip.
+  std::string taken;     ///< The flag set when it lands in the strip.
+  std::string window;    ///< The inner window that selecting it opens, if it is a container.
+  std::string spent;     ///< The flag after which that container leaves the strip.
+  bool counted = false;  ///< Its slot shows its count even when that is 1.
+};
+
+/// Which of a room's locks of one kind ask the shell for coins.
+enum class CoinPolicy { None, ClueGatedOnly, UngatedOnly, Both };
+
+/// Where rooms differ in how the engine behaves.
+struct RoomSettings {
+  std::string store;
+  CoinPolicy dialCoins = CoinPolicy::ClueGatedOnly;
+  CoinPolicy sequenceCoins = CoinPolicy::Both;
+  int lockOpenDelayMs = 300;
+  bool musicAtStart = false;
+  bool playButtonRests = false;     ///< Play's animation runs once instead of looping.
+  bool walkthroughByShell = false;  ///< The walkthrough button goes to the shell's panel, not to the page.
+  /// Closing a window removes every spent container, not only those that open that window.
+  bool spentAsGroup = false;
+};
+
+/// What a view's handler wires.
+struct View {
+  std::string back;                       ///< Where a close-up's back button leads.
+  std::vector<std::string> clips;         ///< Rows of the table, in the order in which they are armed.
+  std::map<std::string, ObjectId> loose;  ///< Pick-ups that lie in the view itself.
+  std::string sets;                       ///< A clue flag that entering sets.
+  /// Two-frame clips without rules of their own, which show frame 2 once their flag is set.
+  std::map<std::string, std::string> mirrors;
+};
+
+/// All that makes one room. It is built anew for each load of the level, so a row may hold unsaved progress.
+struct RoomTable {
+  RoomSettings settings;
+  std::map<ObjectId, Item> items;
+  std::map<std::string, View> views;
+  std::map<std::string, ClipRules> clips;
+
+  ClipRules& clip(const std::string& name) { return clips[name]; }
+};
+
+inline bool isInnerWindow(std::string_view label) { return label.starts_with("iner"); }
+
+}  // namespace brellik

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "room_engine/room_table.h"
+
+namespace brellik {
+
+RoomTable room10();
+
+}  // namespace brellik

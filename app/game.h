@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "level_contract/level.h"
@@ -21,6 +22,9 @@ class Game {
   bool started() { return failure_ || shell() != nullptr || level() != nullptr; }
   /// Why the game cannot run at all, as one line.
   const std::optional<std::string>& failure() const { return failure_; }
+  void throwIfFailed() const {
+    if (failure_) throw std::runtime_error(*failure_);
+  }
 
  protected:
   void fail(const std::string& problem) { failure_ = problem; }

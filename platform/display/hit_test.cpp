@@ -11,15 +11,6 @@ bool isOwnArea(const Clip::Entry& entry) {
   return entry.layer != nullptr && entry.layer->kind == Layer::Kind::Area;
 }
 
-bool isInWindow(const Clip::Entry& entry, Point local) {
-  return entry.layer == nullptr || !entry.layer->window || entry.layer->window->contains(local);
-}
-
-bool covers(const Matrix& matrix, const Rect& box, Point point) {
-  const std::optional<Matrix> back = matrix.inverse();
-  return back && box.contains(back->apply(point));
-}
-
 /// Calls `visit(entry, matrix, box)` for each of a clip's own touch boxes: its areas, or failing those its
 /// pictures.
 template <typename Visit>
@@ -36,30 +27,60 @@ void forEachOwnBox(const Clip& clip, bool picturesCount, Visit visit) {
   }
 }
 
-/// `owner` is the nearest named clip above, which answers for what has no name.
-Clip* hit(Clip& clip, Clip* owner, Point inParent) {
-  const std::optional<Matrix> back = clip.matrix().inverse();
-  if (!clip.visible() || !clip.pointer.enabled || !back) return nullptr;
-  const Point local = back->apply(inParent);
-  if (!clip.name().empty()) owner = &clip;
+/// What a clip inherits from those above it.
+struct Context {
+  Matrix matrix;
+  Rect window = kStageRect;
+  Clip* owner = nullptr;   ///< The nearest named clip, which answers for what has no name.
+  Clip* target = nullptr;  ///< The owner, or the clip above it that reacts as one piece.
+  bool onePiece = false;
+
+  Rect windowOf(const Clip::Entry& entry) const {
+    const bool windowed = entry.layer != nullptr && entry.layer->window;
+    return windowed ? window.intersection(matrix.apply(*entry.layer->window)) : window;
+  }
+};
+
+void addRegions(TouchMap& map, Clip& clip, Context context) {
+  if (!clip.visible() || !clip.pointer.enabled) return;
+  context.matrix = context.matrix * clip.matrix();
+  if (!clip.name().empty()) context.owner = &clip;
+  if (!context.onePiece) context.target = context.owner;
+  context.onePiece |= !clip.pointer.children;
 
   // Children come before the clip's own pictures, so that a drawer's front never shields what lies in it.
   for (auto entry = clip.entries().rbegin(); entry != clip.entries().rend(); ++entry) {
-    if (!entry->clip || isInert(*entry) || !isInWindow(*entry, local)) continue;
-    if (Clip* found = hit(*entry->clip, owner, local)) return clip.pointer.children ? found : owner;
+    if (!entry->clip || isInert(*entry)) continue;
+    Context inner = context;
+    inner.window = context.windowOf(*entry);
+    addRegions(map, *entry->clip, inner);
   }
-  if (owner == nullptr) return nullptr;
+  if (context.owner == nullptr || context.target == nullptr) return;
 
-  bool touched = false;
-  forEachOwnBox(clip, owner->pointer.pictures, [&](const Clip::Entry& entry, const Matrix& matrix, Rect box) {
-    touched = touched || (isInWindow(entry, local) && covers(matrix, box, local));
+  const bool picturesCount = context.owner->pointer.pictures;
+  forEachOwnBox(clip, picturesCount, [&](const Clip::Entry& entry, const Matrix& matrix, Rect box) {
+    const Matrix toStage = context.matrix * matrix;
+    const Rect bounds = toStage.apply(box).intersection(context.windowOf(entry));
+    const std::optional<Matrix> back = toStage.inverse();
+    if (back && !bounds.empty()) map.push_back({context.target, bounds, *back, box});
   });
-  return touched ? owner : nullptr;
 }
 
 }  // namespace
 
-Clip* hitTest(Clip& root, Point point) { return hit(root, nullptr, point); }
+TouchMap touchMapOf(Clip& root) {
+  TouchMap map;
+  addRegions(map, root, {});
+  return map;
+}
+
+Clip* hitTest(const TouchMap& map, Point point) {
+  for (const TouchRegion& region : map) {
+    if (region.bounds.contains(point) && region.box.contains(region.fromStage.apply(point)))
+      return region.target;
+  }
+  return nullptr;
+}
 
 Rect touchBox(const Clip& clip) {
   const Matrix toStage = clip.stageMatrix();

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/display/clip.h"
 
 namespace brellik {
 
+/// A box, at any angle, in which presses go to one clip.
+struct TouchRegion {
+  Clip* target;
+  Rect bounds;       ///< Round it on the stage, less what a window cuts away.
+  Matrix fromStage;  ///< To the coordinates of `box`.
+  Rect box;
+};
+
+/// Where presses go, from the front to the back. It holds until the display tree changes.
+using TouchMap = std::vector<TouchRegion>;
+
+TouchMap touchMapOf(Clip& root);
+Clip* hitTest(const TouchMap& map, Point point);
+
 /// The topmost, innermost named clip in `root` that a press at this point of the stage reaches, or null.
-Clip* hitTest(Clip& root, Point point);
+inline Clip* hitTest(Clip& root, Point point) { return hitTest(touchMapOf(root), point); }
 
 /// The box on the stage round the touch area of a clip and its visible children.
 Rect touchBox(const Clip& clip);

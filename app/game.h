@@ -36,6 +36,15 @@ class Game {
 /// Starts loading the shell, or with a level number that level alone.
 std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level);
 
+/// As startGame, for a back end whose files come at once: it ticks until the first package is there. Throws
+/// std::runtime_error when the game cannot run.
+inline std::unique_ptr<Game> startGameAndWait(Platform& platform, std::optional<int> level) {
+  std::unique_ptr<Game> game = startGame(platform, level);
+  while (!game->started()) platform.tick();
+  game->throwIfFailed();
+  return game;
+}
+
 /// The contents of app/settings.json.
 Settings defaultSettings();
 

@@ -13,10 +13,7 @@ std::optional<std::string> labelOf(const Clip* clip) {
 }  // namespace
 
 Session::Session(std::optional<int> level, const Surroundings& surroundings, Settings settings)
-    : HeadlessPlatform(surroundings, std::move(settings)), game_(startGame(platform(), level)) {
-  while (!game_->started()) tick();
-  game_->throwIfFailed();
-}
+    : HeadlessPlatform(surroundings, std::move(settings)), game_(startGameAndWait(platform(), level)) {}
 
 Clip* Session::room() { return game_->level() != nullptr ? &game_->level()->gameMc() : nullptr; }
 

@@ -34,9 +34,11 @@ void Loader::finish(const std::optional<Bytes>& bytes, const Complete& complete,
   const std::string failure = "cannot load " + file_ + ": ";
   try {
     if (!bytes) throw PackageError("it is missing or cannot be read");
-    package_ = std::make_shared<const Package>(decodePackage(*bytes));
-    platform_.audio().prepare(package_);
-    complete(package_);
+    // A reference of its own, since `complete` may destroy the loader.
+    const auto package = std::make_shared<const Package>(decodePackage(*bytes));
+    package_ = package;
+    platform_.audio().prepare(package);
+    complete(package);
   } catch (const PackageError& problem) {
     error(failure + problem.what());
   } catch (const ArtworkError& problem) {

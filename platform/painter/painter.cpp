@@ -42,7 +42,7 @@ Matrix exact(const Matrix& m) {
           snap(m.d, kScaleSlack), snap(m.tx, kPixelSlack), snap(m.ty, kPixelSlack)};
 }
 
-// Each sprite gets a context of its own, because one that has met a bad matrix never draws again.
+// Each sprite gets a context of its own, because one that has met an error never draws again.
 void draw(const CairoSurface& canvas, const Rect& area, const Stamp& stamp, const Bitmap& bitmap,
           float alpha) {
   const CairoContext owner = contextOn(canvas);
@@ -55,6 +55,7 @@ void draw(const CairoSurface& canvas, const Rect& area, const Stamp& stamp, cons
   if (m.b == 0 && m.c == 0) cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
   clipTo(context, stamp.source);
   cairo_set_source_surface(context, surfaceOver(bitmap).get(), 0, 0);
+  if (cairo_status(context) != CAIRO_STATUS_SUCCESS) return;
   cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
   cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
   cairo_paint_with_alpha(context, alpha);

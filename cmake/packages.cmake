@@ -1,0 +1,42 @@
+include_guard(GLOBAL)
+
+set(BRELLIK_LEVELS_DIR ${PROJECT_BINARY_DIR}/levels CACHE PATH "Where the packages go")
+
+# Each pack uses every core, so a second one only fills the gaps.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS pack=2)
+add_custom_target(packages ALL)
+
+# brellik_add_package(NAME room_10 FILE Room-Brellik-10.pack ART dir [SHARED dir])
+# Bakes the folders into BRELLIK_LEVELS_DIR/FILE, as the target package_NAME and as part of `packages`.
+function(brellik_add_package)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FILE;ART;SHARED" "")
+  set(output ${BRELLIK_LEVELS_DIR}/${arg_FILE})
+  set(options)
+  set(sources)
+  foreach(role ART SHARED)
+    if(arg_${role})
+      get_filename_component(folder ${arg_${role}} ABSOLUTE)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.svg ${folder}/*.abc ${folder}/*.sox)
+      list(APPEND sources ${found})
+      # A package quotes its sources' paths, which should not depend on where the project lies.
+      file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+      string(TOLOWER --${role} option)
+      list(APPEND options ${option} ${folder})
+    endif()
+  endforeach()
+
+  # The list changes when a source is deleted, which no other date would show.
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/package_${arg_NAME}.sources)
+  file(GENERATE OUTPUT ${listing} CONTENT "${sources}")
+
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND pack --name ${arg_NAME} --out ${output} ${options}
+    DEPENDS pack ${sources} ${listing} ${PROJECT_SOURCE_DIR}/tools/pack/bake-sound
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Baking ${arg_FILE}"
+    JOB_POOL pack
+    VERBATIM)
+  add_custom_target(package_${arg_NAME} DEPENDS ${output})
+  add_dependencies(packages package_${arg_NAME})
+endfunction()

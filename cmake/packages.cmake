@@ -1,6 +1,7 @@
 include_guard(GLOBAL)
 
 set(BRELLIK_LEVELS_DIR ${PROJECT_BINARY_DIR}/levels CACHE PATH "Where the packages go")
+option(BRELLIK_BAKE "Bake the packages; off, those that another build left in BRELLIK_LEVELS_DIR are used" ON)
 
 # Each pack uses every core, so a second one only fills the gaps.
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS pack=2)
@@ -10,6 +11,10 @@ add_custom_target(packages ALL)
 # Bakes the folders into BRELLIK_LEVELS_DIR/FILE, as the target package_NAME and as part of `packages`.
 function(brellik_add_package)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FILE;ART;SHARED" "")
+  if(NOT BRELLIK_BAKE)
+    add_custom_target(package_${arg_NAME})
+    return()
+  endif()
   set(output ${BRELLIK_LEVELS_DIR}/${arg_FILE})
   set(options)
   set(sources)

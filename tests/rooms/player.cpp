@@ -1,0 +1,144 @@
+#include "tests/rooms/player.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/display/hit_test.h"
+
+namespace brellik {
+namespace {
+
+constexpr float kSmallestTarget = 43.9F;
+constexpr int kLongestAnimation = 20 * kTicksPerSecond;
+constexpr int kLongestWalk = 20;
+
+void require(bool condition, const std::string& problem) {
+  if (!condition) throw std::runtime_error(problem);
+}
+
+bool moves(const Clip& clip) {
+  return (clip.playing() && !clip.name().empty()) ||
+         std::any_of(clip.entries().begin(), clip.entries().end(),
+                     [](const Clip::Entry& entry) { return entry.clip && moves(*entry.clip); });
+}
+
+int mainNumber(const std::string& label) { return std::stoi(label.substr(4)); }
+
+}  // namespace
+
+std::vector<RouteStep> routeOf(int level) {
+  std::ifstream file(std::string(BRELLIK_ROOMS_DIR) + (level < 10 ? "/room_0" : "/room_") + std::to_string(level) + "/route.txt");
+  std::vector<RouteStep> route;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    RouteStep& step = route.emplace_back(RouteStep{.line = line});
+    const std::size_t colon = line.find(':');
+    std::istringstream words(line.substr(0, colon));
+    words >> step.view >> step.action >> step.clip;
+    for (int number = 0; words >> number;) step.numbers.push_back(number);
+    if (colon != std::string::npos) std::istringstream(line.substr(colon + 1)) >> step.flag;
+  }
+  require(!route.empty(), "level " + std::to_string(level) + " has no route");
+  return route;
+}
+
+Player::Player(int level, MemoryStorage& saves) : Session(level, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
+  touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
+}
+
+void Player::settle() {
+  for (int ticks = 0; locked() || moves(room().clip()); ++ticks) {
+    require(ticks < kLongestAnimation, locked() ? "input is left locked" : "a clip never comes to rest");
+    tick();
+    if (afterEachMoment) afterEachMoment();
+  }
+}
+
+void Player::touch(const std::string& path) {
+  const Rect box = touchBox(room().clip().at(path)).intersection(kStageRect);
+  if (std::min(box.width, box.height) < kSmallestTarget) smallTargets.insert(room().label() + ": " + path);
+  tap(path);
+  if (afterEachMoment) afterEachMoment();
+  settle();
+}
+
+void Player::select(ObjectId item) {
+  const int slot = room().inventory().getspace(item);
+  require(slot != 0, "item " + std::to_string(item) + " is not in the strip");
+  const std::string path = "inv_mc.pos" + std::to_string(slot);
+  for (int turns = 0; !reach(path); ++turns) {
+    require(turns < kLongestWalk, "the strip does not scroll to " + path);
+    touch(find(path)->position().y < 0 ? "upbtn" : "downbtn");
+  }
+  if (room().inventory().selected() == item) touch(path);
+  touch(path);
+}
+
+bool Player::follow(const std::string& label) {
+  const std::vector<ClipOnShow> clips = roomClips();
+  const auto way = std::find_if(clips.begin(), clips.end(), [&](const ClipOnShow& clip) {
+    return clip.at && (clip.path == label || clip.path.ends_with("." + label));
+  });
+  if (way != clips.end()) touch(way->path);
+  return way != clips.end();
+}
+
+void Player::stepBack() {
+  if (isInnerWindow(room().label())) touch("closeBtn");
+  if (room().label().starts_with("zoom")) touch("backbtn");
+}
+
+void Player::goTo(const std::string& target) {
+  const RoomTable& table = room().table();
+  if (room().label() != target) stepBack();
+  for (int moved = 0; room().label() != target && !ended(); ++moved) {
+    const std::string here = room().label();
+    require(moved < kLongestWalk, "there is no way to " + target);
+    if (isInnerWindow(target)) {
+      for (const auto& [id, item] : table.items) {
+        if (item.window == target && room().inventory().count(id) > 0) return select(id);
+      }
+    } else if (!follow(target)) {
+      const int goal = mainNumber(target.starts_with("zoom") ? table.views.at(target).back : target);
+      if (goal != mainNumber(here)) follow("main" + std::to_string(mainNumber(here) + (goal > mainNumber(here) ? 1 : -1)));
+    }
+  }
+}
+
+void Player::play(const RouteStep& step) {
+  goTo(step.view);
+  if (step.action == "tap") touch(step.clip);
+  for (std::size_t index = 0; index < step.numbers.size(); ++index) {
+    const int number = step.numbers[index];
+    if (step.action == "use") {
+      select(number);
+      touch(step.clip);
+    } else if (step.action == "keys") {
+      touch(step.clip + ".a" + std::to_string(number));
+    } else if (step.action == "dial") {
+      const std::string part = step.clip + ".a" + std::to_string(index + 1);
+      for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number; ++turns) {
+        require(turns < find(part)->lastFrame(), part + " does not turn to its answer");
+        touch(part);
+      }
+    }
+  }
+  require(ended() || step.flag.empty() || room().state().isSet(step.flag), "it had no effect");
+}
+
+void Player::playRoute(const std::string& stopBefore) {
+  // What was begun in a close-up and is not saved starts afresh.
+  stepBack();
+  for (const RouteStep& step : routeOf(level_)) {
+    if (ended() || (!stopBefore.empty() && step.flag == stopBefore)) return;
+    if (!step.flag.empty() && room().state().isSet(step.flag)) continue;
+    try {
+      play(step);
+    } catch (const std::runtime_error& problem) {
+      throw std::runtime_error("at \"" + step.line + "\": " + problem.what());
+    }
+  }
+}
+
+}  // namespace brellik

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "room_engine/gamemc.h"
+
+namespace brellik {
+
+/// One line of a room's route.txt.
+struct RouteStep {
+  std::string line;
+  std::string view;
+  std::string action;
+  std::string clip;
+  std::vector<int> numbers;
+  std::string flag;  ///< Set once the step is done.
+};
+
+std::vector<RouteStep> routeOf(int level);
+
+/// Plays a level by itself with real presses. Whatever a player could not do throws std::runtime_error.
+class Player : public Session {
+ public:
+  /// Goes past the title page: by Continue if it is there, else by Play.
+  Player(int level, MemoryStorage& saves);
+
+  Gamemc& room() { return static_cast<Gamemc&>(*game().level()); }
+  bool ended() { return view() == Level::kEndLabel; }
+
+  /// Plays the steps not yet done, up to the end or to the one that sets `stopBefore`.
+  void playRoute(const std::string& stopBefore = {});
+  void goTo(const std::string& target);
+  /// Leaves any close-up or inner window.
+  void stepBack();
+  void select(ObjectId item);
+  /// Taps a clip and waits for what follows.
+  void touch(const std::string& path);
+  /// Waits until nothing moves and input is free.
+  void settle();
+
+  std::function<void()> afterEachMoment;  ///< Called after every tap and tick of the above.
+  std::set<std::string> smallTargets;     ///< What was tapped although it is under 44 by 44.
+
+ private:
+  void play(const RouteStep& step);
+  /// Taps the way to that view, if the one on show has it.
+  bool follow(const std::string& label);
+
+  int level_;
+};
+
+}  // namespace brellik

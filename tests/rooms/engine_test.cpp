@@ -98,7 +98,8 @@ TEST_F(Engine, TheRightAnswerIsSilentBeforeItsClue) {
 }
 
 TEST_F(Engine, AWrongTapIsNotANewFirstTap) {
-  Player& player = resume(R"("currentlabel":"zoom12","i23_hit":true,"i24_hit":true,"i27_hit":true,"Clue4_saw":true)");
+  Player& player =
+      resume(R"("currentlabel":"zoom12","i23_hit":true,"i24_hit":true,"i27_hit":true,"Clue4_saw":true)");
   const auto keys = [&](const std::string& parts) {
     for (const char part : parts) player.tap(std::string("m3zm12.a") + part);
   };
@@ -143,7 +144,8 @@ TEST_F(Engine, AFlightDoesNotOutliveTheLevel) {
 }
 
 TEST_F(Engine, AContainerKeepsItsWindowWhileTheStripClosesUpAndLeavesWhenSpent) {
-  Player& player = resume(R"("currentlabel":"zoom3","inv1":[true,1,6,1],"inv2":[true,2,5,1],"inv3":[true,3,9,3])");
+  Player& player =
+      resume(R"("currentlabel":"zoom3","inv1":[true,1,6,1],"inv2":[true,2,5,1],"inv3":[true,3,9,3])");
   player.select(5);
   player.select(6);
   EXPECT_EQ(player.find("name_txt")->text(), "Pipe");
@@ -179,7 +181,8 @@ TEST_F(Engine, TheWalkthroughAndHintButtonsOpenAPageThatExists) {
   Player& player = resume();
   player.tap("WalkThroughMc");
   player.tap("commentMc");
-  const auto page = std::filesystem::path(BRELLIK_LEVELS_DIR) / "pages/walkthrough/zuvo-brellik-games/room-brellik-10.html";
+  const auto page =
+      std::filesystem::path(BRELLIK_LEVELS_DIR) / "pages/walkthrough/zuvo-brellik-games/room-brellik-10.html";
   EXPECT_THAT(player.system().links, ElementsAre(fileUrl(page), fileUrl(page)));
   EXPECT_TRUE(std::filesystem::exists(page));
 }

@@ -28,7 +28,8 @@ int mainNumber(const std::string& label) { return std::stoi(label.substr(4)); }
 }  // namespace
 
 std::vector<RouteStep> routeOf(int level) {
-  std::ifstream file(std::string(BRELLIK_ROOMS_DIR) + (level < 10 ? "/room_0" : "/room_") + std::to_string(level) + "/route.txt");
+  std::ifstream file(std::string(BRELLIK_ROOMS_DIR) + (level < 10 ? "/room_0" : "/room_") +
+                     std::to_string(level) + "/route.txt");
   std::vector<RouteStep> route;
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line.starts_with('#')) continue;
@@ -43,7 +44,8 @@ std::vector<RouteStep> routeOf(int level) {
   return route;
 }
 
-Player::Player(int level, MemoryStorage& saves) : Session(level, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
+Player::Player(int level, MemoryStorage& saves)
+    : Session(level, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
   touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
 }
 
@@ -101,7 +103,8 @@ void Player::goTo(const std::string& target) {
       }
     } else if (!follow(target)) {
       const int goal = mainNumber(target.starts_with("zoom") ? table.views.at(target).back : target);
-      if (goal != mainNumber(here)) follow("main" + std::to_string(mainNumber(here) + (goal > mainNumber(here) ? 1 : -1)));
+      if (goal != mainNumber(here))
+        follow("main" + std::to_string(mainNumber(here) + (goal > mainNumber(here) ? 1 : -1)));
     }
   }
 }
@@ -118,7 +121,8 @@ void Player::play(const RouteStep& step) {
       touch(step.clip + ".a" + std::to_string(number));
     } else if (step.action == "dial") {
       const std::string part = step.clip + ".a" + std::to_string(index + 1);
-      for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number; ++turns) {
+      for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;
+           ++turns) {
         require(turns < find(part)->lastFrame(), part + " does not turn to its answer");
         touch(part);
       }

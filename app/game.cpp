@@ -1,7 +1,7 @@
 #include "app/game.h"
 
 #include "app/default_settings.h"
-#include "app/rooms.h"
+#include "app/whole_game.h"
 #include "platform/services/loader.h"
 
 namespace brellik {
@@ -9,11 +9,11 @@ namespace {
 
 class LevelAlone final : public Game {
  public:
-  LevelAlone(Platform& platform, int number)
+  LevelAlone(Platform& platform, int number, const LevelStarter& starter)
       : loader_(
             platform, levelPackageFile(number),
-            [this, &platform, number](const std::shared_ptr<const Package>& package) {
-              level_ = startLevel(platform, number, package, platform.stage().root(), nullptr);
+            [this, &platform, number, starter](const std::shared_ptr<const Package>& package) {
+              level_ = starter(platform, number, package, platform.stage().root(), nullptr);
             },
             [this](const std::string& problem) { fail(problem); }) {}
 
@@ -27,8 +27,9 @@ class LevelAlone final : public Game {
 
 }  // namespace
 
-std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level) {
-  return std::make_unique<LevelAlone>(platform, level.value_or(10));
+std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level, const LevelStarter& starter) {
+  if (level) return std::make_unique<LevelAlone>(platform, *level, starter);
+  return startWholeGame(platform, starter);
 }
 
 Settings defaultSettings() { return Settings(kDefaultSettings); }

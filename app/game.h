@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "level_contract/level.h"
+#include "app/rooms.h"
 
 namespace brellik {
 
@@ -34,12 +34,14 @@ class Game {
 };
 
 /// Starts loading the shell, or with a level number that level alone.
-std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level);
+std::unique_ptr<Game> startGame(Platform& platform, std::optional<int> level,
+                                const LevelStarter& starter = startLevel);
 
 /// As startGame, for a back end whose files come at once: it ticks until the first package is there. Throws
 /// std::runtime_error when the game cannot run.
-inline std::unique_ptr<Game> startGameAndWait(Platform& platform, std::optional<int> level) {
-  std::unique_ptr<Game> game = startGame(platform, level);
+inline std::unique_ptr<Game> startGameAndWait(Platform& platform, std::optional<int> level,
+                                              const LevelStarter& starter = startLevel) {
+  std::unique_ptr<Game> game = startGame(platform, level, starter);
   while (!game->started()) platform.tick();
   game->throwIfFailed();
   return game;

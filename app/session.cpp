@@ -12,8 +12,10 @@ std::optional<std::string> labelOf(const Clip* clip) {
 
 }  // namespace
 
-Session::Session(std::optional<int> level, const Surroundings& surroundings, Settings settings)
-    : HeadlessPlatform(surroundings, std::move(settings)), game_(startGameAndWait(platform(), level)) {}
+Session::Session(std::optional<int> level, const Surroundings& surroundings, Settings settings,
+                 const LevelStarter& starter)
+    : HeadlessPlatform(surroundings, std::move(settings)),
+      game_(startGameAndWait(platform(), level, starter)) {}
 
 Clip* Session::room() { return game_->level() != nullptr ? &game_->level()->gameMc() : nullptr; }
 

@@ -20,7 +20,8 @@ class Session : public HeadlessPlatform {
  public:
   /// Starts the whole game, or one level by itself, and lets the first package arrive. Throws
   /// std::runtime_error with the game's one line if it cannot run.
-  Session(std::optional<int> level, const Surroundings& surroundings, Settings settings = defaultSettings());
+  Session(std::optional<int> level, const Surroundings& surroundings, Settings settings = defaultSettings(),
+          const LevelStarter& starter = startLevel);
 
   Game& game() { return *game_; }
   /// The shell's label; none with a level by itself.

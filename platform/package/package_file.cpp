@@ -14,7 +14,11 @@ static void to_json(Json& j, const Rect& r) { j = {r.x, r.y, r.width, r.height};
 static void from_json(const Json& j, Rect& r) { r = {j.at(0), j.at(1), j.at(2), j.at(3)}; }
 
 static void to_json(Json& j, const Pose& p) {
-  j = {p.matrix.a, p.matrix.b, p.matrix.c, p.matrix.d, p.matrix.tx, p.matrix.ty, p.alpha};
+  // Most of these are 0 or 1, which take one byte as whole numbers and five as fractions.
+  for (const float value :
+       {p.matrix.a, p.matrix.b, p.matrix.c, p.matrix.d, p.matrix.tx, p.matrix.ty, p.alpha}) {
+    j.push_back(value == 0 || value == 1 ? Json(static_cast<int>(value)) : Json(value));
+  }
 }
 static void from_json(const Json& j, Pose& p) {
   p = {{j.at(0), j.at(1), j.at(2), j.at(3), j.at(4), j.at(5)}, j.at(6)};

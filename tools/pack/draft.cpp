@@ -22,7 +22,7 @@ std::string Drawing::key() const {
   std::string text = digestOf(markup);
   for (const float value : {scale.x, scale.y, box.x, box.y, box.width, box.height})
     text.append(" ").append(formatted(value));
-  return text;
+  return compression == Compression::Small ? text + " small" : text;
 }
 
 int Draft::add(Symbol symbol) { return addOnce(symbols, std::move(symbol)); }

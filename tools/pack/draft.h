@@ -8,6 +8,7 @@
 #include "platform/package/package.h"
 #include "tools/pack/colour.h"
 #include "tools/pack/errors.h"
+#include "tools/pack/image.h"
 
 namespace brellik::pack {
 
@@ -20,6 +21,7 @@ struct Drawing {
   Point scale;               ///< Pixels to a unit of the drawing.
   std::optional<Rect> crop;  ///< Nothing outside can ever be seen.
   Location where;
+  Compression compression = Compression::Normal;
 
   /// Equal for drawings that bake alike.
   std::string key() const;
@@ -32,6 +34,7 @@ struct Lettering {
   float size = 0;
   float scale = 0;  ///< Pixels to a unit of the text.
   Colour fill{};
+  Compression compression = Compression::Normal;
 
   bool operator==(const Lettering&) const = default;
 };

@@ -130,6 +130,10 @@ bool Expander::addUsed(Node& use, const Element& element, const Scope& scope) {
 
 void Expander::resolveReferences(Node& node, const Element& element, const Scope& scope) {
   constexpr std::string_view kUrl = "url(";
+  if (node.tag == "image") {
+    if (valueOf(node.attributes, "href").starts_with("data:")) return;
+    throw Mistake("an <image> cannot name a file; put the PNG with the artwork and <use> it by its name");
+  }
   for (auto& [name, value] : node.attributes) {
     if (name == "href" && node.tag != "use") value = instantiate(value, targetOf(node.tag), element, scope);
     for (auto at = value.find(kUrl); at != std::string::npos; at = value.find(kUrl, at)) {

@@ -101,7 +101,7 @@ BakedFont bakeFont(const Lettering& lettering) {
     glyph.box = Matrix::scaling(unit, unit).apply(glyph.box);
     glyph.advance *= unit;
   }
-  return {std::move(font), pictureOf(atlas.toWebp())};
+  return {std::move(font), pictureOf(atlas.toWebp(lettering.compression))};
 }
 
 }  // namespace brellik::pack

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kQuality = 82;
 constexpr int kEffort = 3;
+constexpr float kSmallQuality = 72;
+constexpr int kSmallAlphaQuality = 71;  // 24 levels of opacity.
+constexpr int kSmallEffort = 5;
 
 int alphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
 
@@ -91,7 +94,7 @@ Image Image::part(const Rect& box) const {
   return copy;
 }
 
-Bytes Image::toWebp() const {
+Bytes Image::toWebp(Compression compression) const {
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < height(); ++y) {
     for (const std::uint32_t pixel : row(y)) pixels.push_back(unpremultiplied(pixel));
@@ -99,6 +102,11 @@ Bytes Image::toWebp() const {
   WebPConfig config;
   WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality);
   config.method = kEffort;
+  if (compression == Compression::Small) {
+    config.quality = kSmallQuality;
+    config.alpha_quality = kSmallAlphaQuality;
+    config.method = kSmallEffort;
+  }
 
   // The encoder leaves out the alpha plane of an opaque picture by itself.
   Bytes webp;

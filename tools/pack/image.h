@@ -9,6 +9,9 @@
 
 namespace brellik::pack {
 
+/// Small is slower to bake and a little coarser: for a package that a player waits for.
+enum class Compression { Normal, Small };
+
 template <auto Release>
 struct Releaser {
   void operator()(auto* object) const { Release(object); }
@@ -39,7 +42,7 @@ class Image {
   /// A copy of a box of whole pixels, which may reach outside.
   Image part(const Rect& box) const;
 
-  Bytes toWebp() const;
+  Bytes toWebp(Compression compression) const;
   void writePng(const Path& path) const;
 
  private:

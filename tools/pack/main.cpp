@@ -9,8 +9,10 @@
 namespace brellik::pack {
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: pack --art DIR [--shared DIR] [--cache DIR] JOB
+constexpr std::string_view kUsage =
+    R"(usage: pack --art DIR [--shared DIR] [--borrow DIR]... [--cache DIR] JOB
   --name NAME --out FILE       bakes the package
+      [--small]
   --preview PAGE,... OUT.png   draws pages, or '#id' for a definition
       [CLIP=FRAME]... [all=last] [--scale N] [--areas] [--hide CLIP,...]
   --picture FILE.svg OUT.png   draws one file at its own size
@@ -26,6 +28,7 @@ struct Options {
   std::string name;
   Path art;
   Path shared;
+  Packing packing;
   Path cache;
   Path out;
   Path picture;
@@ -47,6 +50,10 @@ Options parseOptions(const std::vector<std::string>& words) {
       options.art = value();
     } else if (word == "--shared") {
       options.shared = value();
+    } else if (word == "--borrow") {
+      options.packing.borrowed.emplace_back(value());
+    } else if (word == "--small") {
+      options.packing.compression = Compression::Small;
     } else if (word == "--cache") {
       options.cache = value();
     } else if (word == "--out") {
@@ -83,11 +90,12 @@ void run(const Options& options) {
   Cache cache(options.cache.empty() ? defaultCache() : options.cache);
 
   if (!options.picture.empty()) {
-    writePicture(options.picture, options.out, folders);
+    writePicture(options.picture, options.out, options.packing.withBorrowed(folders));
   } else if (!options.preview.subjects.empty()) {
-    drawPreview(options.preview, folders, cache, std::cerr).writePng(options.out);
+    drawPreview(options.preview, options.packing.withBorrowed(folders), cache, std::cerr)
+        .writePng(options.out);
   } else if (!options.name.empty()) {
-    writeFile(options.out, encodePackage(buildPackage(options.name, folders, cache)));
+    writeFile(options.out, encodePackage(buildPackage(options.name, folders, cache, options.packing)));
   } else {
     throw Mistake("a package needs --name");
   }

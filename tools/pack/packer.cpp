@@ -56,8 +56,8 @@ void fillLayers(Package& package, const std::vector<Raster>& rasters) {
 
 }  // namespace
 
-Package buildPackage(const std::string& name, const Folders& folders, Cache& cache) {
-  const Sources sources(folders);
+Package buildPackage(const std::string& name, const Folders& folders, Cache& cache, const Packing& packing) {
+  const Sources sources(packing.withBorrowed(folders));
   if (const std::vector<std::string> errors = sources.errors(); !errors.empty())
     throw ArtError(errors.front());
   Resources resources;
@@ -72,8 +72,10 @@ Package buildPackage(const std::string& name, const Folders& folders, Cache& cac
   if (root + 1 < std::ssize(package.symbols)) package.symbols.push_back(package.symbols[root]);
 
   auto sounds = std::async(std::launch::async, [&] { return bakeSounds(folders, cache); });
+  for (Drawing& drawing : draft.drawings) drawing.compression = packing.compression;
   fillLayers(package, bakePictures(std::move(draft.drawings), cache));
-  for (const Lettering& lettering : draft.letterings) {
+  for (Lettering& lettering : draft.letterings) {
+    lettering.compression = packing.compression;
     BakedFont baked = bakeFont(lettering);
     baked.font.picture = addPicture(package, std::move(baked.atlas));
     package.fonts.push_back(std::move(baked.font));

@@ -87,14 +87,15 @@ Rect widened(const Rect& reach, const Image& image, float step) {
   return {reach.x - left, reach.y - top, reach.width + left + right, reach.height + top + bottom};
 }
 
-Raster trim(const Canvas& canvas, const std::optional<Rect>& crop) {
+Raster trim(const Canvas& canvas, const Drawing& drawing) {
+  const std::optional<Rect>& crop = drawing.crop;
   const Rect visible = crop ? wholePixels(canvas.toPixels.apply(*crop)) : grown(canvas.image.bounds(), 1, 1);
   Rect paint = canvas.image.boxOf(kFaintestAlpha).intersection(visible);
   if (paint.empty()) return {};
   // A clear margin lets an edge be smooth wherever the picture lands; a backdrop is cheaper without.
   if (!crop || !canvas.image.part(paint).isOpaque()) paint = grown(paint, 1, 1).intersection(visible);
   return {canvas.inUnits(paint), canvas.inUnits(canvas.image.boxOf(kSolidAlpha).intersection(paint)),
-          canvas.image.part(paint).toWebp()};
+          canvas.image.part(paint).toWebp(drawing.compression)};
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ Raster rasterise(const Drawing& drawing, Rect reach) {
     reach = widened(area, canvas.image, step);
     const Rect next = limited(reach);
     const bool settled = next.width - area.width < 1 && next.height - area.height < 1;
-    if (settled || attempt == kMostAttempts) return trim(canvas, drawing.crop);
+    if (settled || attempt == kMostAttempts) return trim(canvas, drawing);
   }
 }
 

@@ -1,8 +1,11 @@
 #include "tools/pack/sources.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cstring>
 
+#include "tools/pack/image.h"
 #include "tools/pack/words.h"
 
 namespace brellik::pack {
@@ -11,6 +14,18 @@ namespace {
 Element rootOf(const SourceFile& file) {
   if (!file.error.empty()) throw ArtError(file.error);
   return {&file, file.document.document_element()};
+}
+
+/// An SVG file that defines the image under its file's name, to be drawn w by h about the origin.
+Bytes definitionOfImage(const Path& png) {
+  const Bytes content = requireFile(png);
+  const Owned<gchar, g_free> encoded(g_base64_encode(content.data(), content.size()));
+  const std::string box = R"( x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}")";
+  // The renderer does not count an image as ink, so a clear rectangle says how far it reaches.
+  const std::string text = "<svg><g id=" + inQuotes(png.stem().string()) + "><rect fill-opacity='0'" + box +
+                           "/><image" + box + " href='data:image/png;base64," + encoded.get() +
+                           "'/></g></svg>";
+  return {text.begin(), text.end()};
 }
 
 }  // namespace
@@ -31,6 +46,7 @@ Target targetOf(std::string_view tag) {
 Sources::Sources(const Folders& folders) {
   for (std::size_t tree = 0; tree < folders.size(); ++tree) {
     for (const Path& path : filesUnder(folders[tree])) {
+      if (path.extension() == ".png") read(path, tree).mayBePage = false;
       if (path.extension() != ".svg") continue;
       read(path, tree).mayBePage =
           tree == 0 || std::filesystem::equivalent(path.parent_path(), folders[tree]);
@@ -39,7 +55,7 @@ Sources::Sources(const Folders& folders) {
 }
 
 SourceFile& Sources::read(const Path& path, std::size_t tree) {
-  const Bytes text = requireFile(path);
+  const Bytes text = path.extension() == ".png" ? definitionOfImage(path) : requireFile(path);
   SourceFile& file = files_.emplace_back();
   file.path = path.string();
   file.stem = path.stem().string();

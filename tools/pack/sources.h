@@ -10,7 +10,7 @@
 
 namespace brellik::pack {
 
-/// The art folder, then the shared one if there is one.
+/// The art folder, then the shared one and those borrowed from, if there are any.
 using Folders = std::vector<Path>;
 
 struct SourceFile {

@@ -13,7 +13,7 @@ void checkTag(std::string_view tag) {
   if (tag == "feDropShadow") throw Mistake("feDropShadow makes its element vanish; use url(#cast)");
   const bool known = targetOf(tag) != Target::Graphic ||
                      isOneOf(tag, {"g", "use", "path", "rect", "circle", "ellipse", "line", "polyline",
-                                   "polygon", "text", "tspan", "stop", "svg", "symbol"}) ||
+                                   "polygon", "text", "tspan", "image", "stop", "svg", "symbol"}) ||
                      isOneOf(tag, {"feBlend",           "feColorMatrix",    "feComponentTransfer",
                                    "feComposite",       "feConvolveMatrix", "feDiffuseLighting",
                                    "feDisplacementMap", "feDistantLight",   "feFlood",

@@ -1,12 +1,12 @@
 #include "tools/pack/cache.h"
 
-#include <algorithm>
+#include "platform/disk/folder_files.h"
 
 namespace brellik::pack {
 namespace {
 
 /// Raise this when the same key would bake to something else.
-constexpr std::string_view kEdition = "1 ";
+constexpr std::string_view kEdition = "2 ";
 
 /// An entry ends in this, so that one which a power cut has spoilt is made again.
 std::string sealOf(const Bytes& content) { return digestOf(std::string(content.begin(), content.end())); }

@@ -7,15 +7,10 @@
 #include <iomanip>
 #include <sstream>
 
+#include "platform/disk/folder_files.h"
 #include "platform/package/package_file.h"
 
 namespace brellik::pack {
-
-std::optional<Bytes> readFile(const Path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  return Bytes(std::istreambuf_iterator<char>(file), {});
-}
 
 Bytes requireFile(const Path& path) {
   std::optional<Bytes> bytes = readFile(path);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +11,6 @@ namespace brellik::pack {
 
 using Path = std::filesystem::path;
 
-std::optional<Bytes> readFile(const Path& path);
 /// Throws if it cannot be read.
 Bytes requireFile(const Path& path);
 /// Another process sees the old file or the whole new one, never a part.

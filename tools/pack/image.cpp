@@ -4,6 +4,7 @@
 #include <webp/encode.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/package/package_file.h"
 #include "tools/pack/errors.h"
@@ -11,20 +12,39 @@
 namespace brellik::pack {
 namespace {
 
-constexpr float kQuality = 82;
-constexpr int kEffort = 3;
+constexpr float kQuality = 80;
+constexpr int kEffort = 5;  ///< The next takes five times as long, for 3% less.
 constexpr float kSmallQuality = 72;
 constexpr int kSmallAlphaQuality = 71;  // 24 levels of opacity.
-constexpr int kSmallEffort = 5;
 
-int alphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
+int channelOf(std::uint32_t pixel, int channel) { return static_cast<int>(pixel >> 8 * channel & 255); }
+int alphaOf(std::uint32_t pixel) { return channelOf(pixel, 3); }
 
-std::uint32_t unpremultiplied(std::uint32_t pixel) {
-  const std::uint32_t alpha = pixel >> 24;
+/// The sums of blue, green, red and alpha over a pixel and its neighbours.
+std::array<int, 4> sumAround(const std::vector<std::span<std::uint32_t>>& rows, int x, int y) {
+  constexpr int kRadius = 3;
+  std::array<int, 4> sums{};
+  for (int v = std::max(y - kRadius, 0); v <= y + kRadius && v < std::ssize(rows); ++v) {
+    for (int u = std::max(x - kRadius, 0); u <= x + kRadius && u < std::ssize(rows[v]); ++u) {
+      for (int channel = 0; channel < 4; ++channel) sums[channel] += channelOf(rows[v][u], channel);
+    }
+  }
+  return sums;
+}
+
+/// A faint pixel's colour is mostly rounding noise once divided by its alpha, and noise is dear to store. So
+/// it takes the colour of its neighbourhood, as far as that makes no difference to the eye.
+std::uint32_t unpremultiplied(const std::vector<std::span<std::uint32_t>>& rows, int x, int y) {
+  const std::uint32_t pixel = rows[y][x];
+  const int alpha = alphaOf(pixel);
   if (alpha == 0 || alpha == 255) return pixel;
-  std::uint32_t result = alpha << 24;
-  for (const int shift : {16, 8, 0}) {
-    result |= std::min(((pixel >> shift & 255) * 255 + alpha / 2) / alpha, 255U) << shift;
+  const std::array<int, 4> sums = sumAround(rows, x, y);
+  const int play = 2 * 255 / alpha;
+  auto result = static_cast<std::uint32_t>(alpha) << 24;
+  for (int channel = 0; channel < 3; ++channel) {
+    const int exact = (channelOf(pixel, channel) * 255 + alpha / 2) / alpha;
+    const int calm = std::clamp(sums[channel] * 255 / sums[3], exact - play, exact + play);
+    result |= static_cast<std::uint32_t>(std::min(calm, 255)) << 8 * channel;
   }
   return result;
 }
@@ -95,17 +115,20 @@ Image Image::part(const Rect& box) const {
 }
 
 Bytes Image::toWebp(Compression compression) const {
+  std::vector<std::span<std::uint32_t>> rows(height());
+  for (int y = 0; y < height(); ++y) rows[y] = row(y);
   std::vector<std::uint32_t> pixels;
   for (int y = 0; y < height(); ++y) {
-    for (const std::uint32_t pixel : row(y)) pixels.push_back(unpremultiplied(pixel));
+    for (int x = 0; x < std::ssize(rows[y]); ++x) pixels.push_back(unpremultiplied(rows, x, y));
   }
   WebPConfig config;
   WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality);
   config.method = kEffort;
+  config.sns_strength = 80;    // Spend the bits on smooth light, where blocks would show.
+  config.alpha_filtering = 2;  // Try every predictor.
   if (compression == Compression::Small) {
     config.quality = kSmallQuality;
     config.alpha_quality = kSmallAlphaQuality;
-    config.method = kSmallEffort;
   }
 
   // The encoder leaves out the alpha plane of an opaque picture by itself.
@@ -130,7 +153,8 @@ void Image::writePng(const Path& path) const {
 }
 
 Picture pictureOf(Bytes webp) {
-  Picture picture{.id = contentHash(webp), .webp = std::move(webp)};
+  Picture picture{.webp = std::move(webp)};
+  picture.id = contentHash(picture.webp);
   WebPGetInfo(picture.webp.data(), picture.webp.size(), &picture.width, &picture.height);
   return picture;
 }

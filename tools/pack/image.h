@@ -9,7 +9,7 @@
 
 namespace brellik::pack {
 
-/// Small is slower to bake and a little coarser: for a package that a player waits for.
+/// Small is a little coarser: for a package that a player waits for.
 enum class Compression { Normal, Small };
 
 template <auto Release>

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -22,6 +24,15 @@ Path defaultCache() {
   const char* folder = std::getenv("BRELLIK_ART_CACHE");
   if (folder != nullptr && *folder != '\0') return folder;
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "art-cache";
+}
+
+/// The rasteriser takes and frees a whole canvas at every step of a filter. Handing each back to the system
+/// costs more than the drawing does.
+void keepFreedMemory() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
+  mallopt(M_TOP_PAD, 64 * kMegabyte);
 }
 
 struct Options {
@@ -85,6 +96,7 @@ void run(const Options& options) {
   if (options.art.empty() || options.out.empty()) throw Mistake("it takes --art and a job; see --help");
   if (options.preview.scale <= 0 || options.preview.scale > 8)
     throw Mistake("--scale is above 0 and at most 8");
+  keepFreedMemory();
   Folders folders{options.art};
   if (!options.shared.empty()) folders.push_back(options.shared);
   Cache cache(options.cache.empty() ? defaultCache() : options.cache);

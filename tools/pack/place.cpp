@@ -74,6 +74,11 @@ Layer Place::layer(Layer::Kind kind, const Matrix& space) const {
   const std::vector<Pose> shown = posesOnShow(*this);
   if (!shown.empty() && std::count(shown.begin(), shown.end(), shown.front()) == std::ssize(shown)) {
     made.poses = {shown.front()};
+  } else {
+    // A pose that is never seen should take no room in the package.
+    for (std::size_t index = 0; index < poses.size(); ++index) {
+      if (!frames[index]) made.poses[index] = {};
+    }
   }
   for (Pose& pose : made.poses) applyPose(pose, {space});
   return made;

@@ -38,9 +38,10 @@ class GpuScreen final : public Screen {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_RenderClear(renderer_.get());
-    for (const Sprite& sprite : list) draw(sprite, Stamp(sprite, viewFilling(width, height)));
+    cache_.drawFrame(
+        list, viewFilling(width, height), [this](const Bitmap& bitmap) { return upload(bitmap); },
+        [this](const Stamp& stamp, const Texture& texture, float alpha) { draw(stamp, texture, alpha); });
     SDL_RenderPresent(renderer_.get());
-    cache_.endFrame();
   }
 
  private:
@@ -61,12 +62,10 @@ class GpuScreen final : public Screen {
     return {std::move(texture), static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
   }
 
-  void draw(const Sprite& sprite, const Stamp& stamp) {
-    const Texture& texture =
-        cache_.get(stamp.recipe, *sprite.picture, [this](const Bitmap& bitmap) { return upload(bitmap); });
+  void draw(const Stamp& stamp, const Texture& texture, float alpha) {
     if (!texture.handle || stamp.bounds.empty()) return;
 
-    const auto fade = static_cast<Uint8>(std::lround(std::fmin(sprite.alpha, 1) * SDL_ALPHA_OPAQUE));
+    const auto fade = static_cast<Uint8>(std::lround(std::fmin(alpha, 1) * SDL_ALPHA_OPAQUE));
     const auto corner = [&](float x, float y) {
       const Point at = stamp.matrix.apply(Point{x, y});
       return SDL_Vertex{{at.x, at.y}, {fade, fade, fade, fade}, {x / texture.width, y / texture.height}};

@@ -6,6 +6,12 @@
 #include <cstdio>
 
 namespace brellik {
+namespace {
+
+/// A frame borrows bits from those before it, at a low bit rate from many; without them it is silent.
+constexpr long kLeadInFrames = 16;
+
+}  // namespace
 
 mpg123_ssize_t Voice::Reader::read(void* self, void* target, std::size_t count) {
   Reader& reader = *static_cast<Reader*>(self);
@@ -28,6 +34,7 @@ Voice::Voice(const Bytes& mp3, Audio::Playback playback)
     : reader_{mp3}, decoder_(mpg123_new(nullptr, nullptr), mpg123_delete), playback_(playback) {
   mpg123_handle* const decoder = decoder_.get();
   mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+  mpg123_param(decoder, MPG123_PREFRAMES, kLeadInFrames, 0);
   mpg123_format_none(decoder);
   mpg123_format(decoder, kSampleRate, MPG123_MONO, MPG123_ENC_FLOAT_32);
   mpg123_replace_reader_handle(decoder, Reader::read, Reader::seek, nullptr);

@@ -27,9 +27,6 @@ static void from_json(const Json& j, Pose& p) {
 static void to_json(Json& j, const FrameRange& r) { j = {r.first, r.last}; }
 static void from_json(const Json& j, FrameRange& r) { r = {j.at(0), j.at(1)}; }
 
-static void to_json(Json& j, const Picture& p) { j = {p.id, p.width, p.height, Json::binary(p.webp)}; }
-static void from_json(const Json& j, Picture& p) { p = {j.at(0), j.at(1), j.at(2), j.at(3).get_binary()}; }
-
 static void to_json(Json& j, const Layer& l) {
   j = {l.kind, l.content, l.frames, l.poses, l.box, l.solid, l.inert, l.name, l.source, l.text, l.align};
   if (l.window) j.push_back(*l.window);
@@ -41,6 +38,7 @@ static void from_json(const Json& j, Layer& l) {
   if (field < j.size()) read(l.window.emplace());
 }
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Picture, id, width, height)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Glyph, source, box, advance)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Font, picture, lineHeight, glyphs)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Label, name, frame)
@@ -49,8 +47,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Symbol, frames, rate, plays, labels, layers)
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kMagic{'B', 'R', 'E', 'L', 'L', 'I', 'K', '1'};
-constexpr std::size_t kHeaderSize = kMagic.size() + sizeof(std::uint64_t);
+constexpr std::array<std::uint8_t, 8> kMagic{'B', 'R', 'E', 'L', 'L', 'I', 'K', '2'};
+constexpr const char* kDamaged = "it is cut short or damaged";
 constexpr int kFastestRate = 1000;
 
 void require(bool condition, const char* problem) {
@@ -59,11 +57,31 @@ void require(bool condition, const char* problem) {
 
 bool isIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
-Bytes headerFor(std::span<const std::uint8_t> body) {
-  Bytes header(kMagic.begin(), kMagic.end());
-  const std::uint64_t checksum = contentHash(body);
-  for (int shift = 0; shift < 64; shift += 8) header.push_back(static_cast<std::uint8_t>(checksum >> shift));
-  return header;
+void putNumber(Bytes& bytes, std::uint64_t number) {
+  for (int shift = 0; shift < 64; shift += 8) bytes.push_back(static_cast<std::uint8_t>(number >> shift));
+}
+
+void putBlock(Bytes& bytes, const Bytes& block) {
+  putNumber(bytes, block.size());
+  bytes.insert(bytes.end(), block.begin(), block.end());
+}
+
+std::span<const std::uint8_t> take(std::span<const std::uint8_t>& rest, std::uint64_t count) {
+  require(count <= rest.size(), kDamaged);
+  const auto taken = rest.first(static_cast<std::size_t>(count));
+  rest = rest.subspan(taken.size());
+  return taken;
+}
+
+std::uint64_t takeNumber(std::span<const std::uint8_t>& rest) {
+  std::uint64_t number = 0;
+  for (int shift = 0; shift < 64; shift += 8) number |= std::uint64_t{take(rest, 1)[0]} << shift;
+  return number;
+}
+
+Bytes takeBlock(std::span<const std::uint8_t>& rest) {
+  const auto block = take(rest, takeNumber(rest));
+  return {block.begin(), block.end()};
 }
 
 bool contentExists(const Layer& layer, const Package& package, std::size_t earlierSymbols) {
@@ -116,36 +134,41 @@ std::uint64_t contentHash(std::span<const std::uint8_t> bytes) {
 }
 
 Bytes encodePackage(const Package& package) {
-  Json sounds = Json::object();
-  for (const auto& [name, mp3] : package.sounds) sounds[name] = Json::binary(mp3);
-  const Bytes body = Json::to_cbor({{"name", package.name},
-                                    {"symbols", package.symbols},
-                                    {"exports", package.exports},
-                                    {"pictures", package.pictures},
-                                    {"fonts", package.fonts},
-                                    {"sounds", sounds}});
-  Bytes file = headerFor(body);
+  Json sounds = Json::array();
+  for (const auto& sound : package.sounds) sounds.push_back(sound.first);
+  Bytes body;
+  putBlock(body, Json::to_cbor({{"name", package.name},
+                                {"symbols", package.symbols},
+                                {"exports", package.exports},
+                                {"pictures", package.pictures},
+                                {"fonts", package.fonts},
+                                {"sounds", sounds}}));
+  for (const Picture& picture : package.pictures) putBlock(body, picture.webp);
+  for (const auto& sound : package.sounds) putBlock(body, sound.second);
+
+  Bytes file(kMagic.begin(), kMagic.end());
+  putNumber(file, contentHash(body));
   file.insert(file.end(), body.begin(), body.end());
   return file;
 }
 
 Package decodePackage(std::span<const std::uint8_t> file) {
-  require(file.size() > kHeaderSize && std::equal(kMagic.begin(), kMagic.end(), file.begin()),
+  require(file.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), file.begin()),
           "it is not a package of this game");
-  const auto body = file.subspan(kHeaderSize);
-  const Bytes header = headerFor(body);
-  require(std::equal(header.begin(), header.end(), file.begin()), "it is cut short or damaged");
+  auto rest = file.subspan(kMagic.size());
+  const std::uint64_t checksum = takeNumber(rest);
+  require(checksum == contentHash(rest), kDamaged);
 
   Package package;
   try {
-    const Json json = Json::from_cbor(body.data(), body.data() + body.size());
+    const Json json = Json::from_cbor(takeBlock(rest));
     json.at("name").get_to(package.name);
     json.at("symbols").get_to(package.symbols);
     json.at("exports").get_to(package.exports);
     json.at("pictures").get_to(package.pictures);
     json.at("fonts").get_to(package.fonts);
-    for (const auto& sound : json.at("sounds").items())
-      package.sounds[sound.key()] = sound.value().get_binary();
+    for (Picture& picture : package.pictures) picture.webp = takeBlock(rest);
+    for (const Json& name : json.at("sounds")) package.sounds[name.get<std::string>()] = takeBlock(rest);
   } catch (const Json::exception&) {
     throw PackageError("its contents cannot be read");
   }

@@ -12,7 +12,8 @@ struct PackageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A package file is a magic word, a checksum and the package in CBOR.
+/// A package file is a magic word, a checksum, and blocks that each begin with their length: the package in
+/// CBOR, then its pictures and sounds, which the CBOR parser would copy a byte at a time.
 Bytes encodePackage(const Package& package);
 
 /// Throws PackageError unless the file is whole and every index and frame number in it is in range.

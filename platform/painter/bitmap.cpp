@@ -8,6 +8,8 @@
 namespace brellik {
 namespace {
 
+constexpr int kLargePicture = 500'000;  ///< In pixels.
+
 /// Averages `count` values, `step` apart, over `radius` neighbours on either side.
 void blurLine(float* values, int count, std::ptrdiff_t step, int radius) {
   std::vector<float> sums(count + 1);
@@ -23,24 +25,7 @@ std::uint32_t premultiplied(std::uint32_t colour, std::uint32_t alpha) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-}  // namespace
-
-Bitmap decode(const Picture& picture) {
-  WebPDecoderConfig config;
-  if (WebPInitDecoderConfig(&config) == 0 ||
-      WebPGetFeatures(picture.webp.data(), picture.webp.size(), &config.input) != VP8_STATUS_OK ||
-      config.input.width != picture.width || config.input.height != picture.height) {
-    return {};
-  }
-  Bitmap bitmap(picture.width, picture.height, config.input.has_alpha == 0);
-  config.options.use_threads = 1;
-  config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
-  config.output.is_external_memory = 1;
-  config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.row(0)), bitmap.stride(), bitmap.bytes()};
-  if (WebPDecode(picture.webp.data(), picture.webp.size(), &config) != VP8_STATUS_OK) return {};
-  return bitmap;
-}
-
+/// Each pixel is the mean of four; an odd last row or column counts twice.
 Bitmap halve(const Bitmap& bitmap) {
   // Every other channel is summed at once, with room between them for the carries.
   constexpr std::uint32_t kLanes = 0x00FF00FF;
@@ -62,6 +47,31 @@ Bitmap halve(const Bitmap& bitmap) {
     }
   }
   return half;
+}
+
+}  // namespace
+
+Bitmap decode(const Picture& picture, int halvings) {
+  WebPDecoderConfig config;
+  if (WebPInitDecoderConfig(&config) == 0 ||
+      WebPGetFeatures(picture.webp.data(), picture.webp.size(), &config.input) != VP8_STATUS_OK ||
+      config.input.width != picture.width || config.input.height != picture.height) {
+    return {};
+  }
+  // The decoder's own halving is a little rougher at edges, but a large picture then never exists at full
+  // size.
+  const bool large = picture.width * picture.height >= kLargePicture;
+  const int atOnce = halvings > 0 && large && picture.width % 2 == 0 && picture.height % 2 == 0 ? 1 : 0;
+  Bitmap bitmap(picture.width >> atOnce, picture.height >> atOnce, config.input.has_alpha == 0);
+  config.options.use_scaling = atOnce;
+  config.options.scaled_width = bitmap.width;
+  config.options.scaled_height = bitmap.height;
+  config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.row(0)), bitmap.stride(), bitmap.bytes()};
+  if (WebPDecode(picture.webp.data(), picture.webp.size(), &config) != VP8_STATUS_OK) return {};
+  for (int done = atOnce; done < halvings; ++done) bitmap = halve(bitmap);
+  return bitmap;
 }
 
 Bitmap glowOf(const Bitmap& bitmap, const Rect& source, const Glow& glow, int reach) {

@@ -24,11 +24,8 @@ struct Bitmap {
   std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
-/// Empty when the picture is damaged.
-Bitmap decode(const Picture& picture);
-
-/// Each pixel is the mean of four; an odd last row or column counts twice.
-Bitmap halve(const Bitmap& bitmap);
+/// The picture with its size halved that many times, rounding up; empty when it is damaged.
+Bitmap decode(const Picture& picture, int halvings);
 
 /// The glow of the piece `source`, with a border of `reach` pixels on every side for it to fade in.
 Bitmap glowOf(const Bitmap& bitmap, const Rect& source, const Glow& glow, int reach);

@@ -78,13 +78,11 @@ Rect Painter::paint(const DrawList& list, int width, int height) {
   const CairoContext black = contextOn(canvas);
   clipTo(black.get(), changed);
   cairo_paint(black.get());
-  for (const Sprite& sprite : list) {
-    const Stamp stamp(sprite, view);
-    const Bitmap& bitmap = cache_.get(stamp.recipe, *sprite.picture, [](Bitmap made) { return made; });
+  const auto keep = [](Bitmap made) { return made; };
+  cache_.drawFrame(list, view, keep, [&](const Stamp& stamp, const Bitmap& bitmap, float alpha) {
     const Rect area = stamp.bounds.intersection(changed);
-    if (!area.empty() && !bitmap.pixels.empty()) draw(canvas, area, stamp, bitmap, sprite.alpha);
-  }
-  cache_.endFrame();
+    if (!area.empty() && !bitmap.pixels.empty()) draw(canvas, area, stamp, bitmap, alpha);
+  });
   return changed;
 }
 

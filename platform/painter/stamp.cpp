@@ -1,11 +1,15 @@
 #include "platform/painter/stamp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <future>
 
 namespace brellik {
 namespace {
 
+/// Each may hold a whole picture at full size, so more would cost too much memory.
+constexpr std::size_t kMostThreads = 3;
 constexpr int kMostHalvings = 3;
 constexpr float kFarthestGlow = 128;
 /// Bilinear filtering skips pixels below half size. The excess is room for rounding.
@@ -28,10 +32,23 @@ Rect rounded(const Rect& r) {
 }  // namespace
 
 Bitmap Recipe::make(const Picture& picture) const {
-  Bitmap bitmap = decode(picture);
-  for (int done = 0; done < halvings; ++done) bitmap = halve(bitmap);
+  Bitmap bitmap = decode(picture, halvings);
   if (glow) return glowOf(bitmap, glowSource, *glow, glowReach);
   return bitmap;
+}
+
+std::vector<Bitmap> makeAll(const std::vector<Order>& orders) {
+  std::vector<Bitmap> made(orders.size());
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < orders.size(); i = next++)
+      made[i] = orders[i].recipe.make(*orders[i].picture);
+  };
+  std::vector<std::future<void>> helpers;
+  while (helpers.size() + 1 < std::min(orders.size(), kMostThreads)) helpers.push_back(std::async(work));
+  work();
+  for (std::future<void>& helper : helpers) helper.get();
+  return made;
 }
 
 Stamp::Stamp(const Sprite& sprite, const Matrix& view)

@@ -17,6 +17,14 @@ struct Recipe {
   Bitmap make(const Picture& picture) const;
 };
 
+struct Order {
+  Recipe recipe;
+  const Picture* picture;
+};
+
+/// Makes the bitmaps on a few threads, since a new view needs many at once.
+std::vector<Bitmap> makeAll(const std::vector<Order>& orders);
+
 /// A sprite made ready for one size of screen: a piece of a bitmap, and where it goes in pixels.
 struct Stamp {
   /// `view` leads from the stage to the screen's pixels.

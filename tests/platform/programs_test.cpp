@@ -81,12 +81,12 @@ TEST_F(Programs, DriveShowsContinueOnlyOverASavedGameAndPlayClearsIt) {
 }
 
 TEST_F(Programs, DriveTellsOfEachSoundAndLinkOnce) {
-  const Json title = drive("wait 2000\nstate\n").back();
-  const Json answers =
-      drive("wait 2000\n" + tapOn(title, "mcMoreGames") + tapOn(title, "btnPlay") + "state\nstate\n");
+  const std::string play = "wait 2000\n" + tapOn(drive("wait 2000\nstate\n").back(), "btnPlay");
+  const Json room = drive(play + "state\n").back();
+  const Json answers = drive(play + tapOn(room, "commentMc") + tapOn(room, "pausebtn") + "state\nstate\n");
   const Json& first = answers[answers.size() - 2];
-  EXPECT_EQ(first["links"], Json::array({"https://example.org/games"}));
-  EXPECT_EQ(first["sounds"], Json::array({"bgSound"}));
+  EXPECT_THAT(first["links"].get<std::vector<std::string>>(), ElementsAre(HasSubstr("room-brellik-10")));
+  EXPECT_EQ(first["sounds"], Json::array({"but1"}));
   EXPECT_EQ(answers.back()["links"], Json::array());
   EXPECT_EQ(answers.back()["sounds"], Json::array());
 }

@@ -21,6 +21,7 @@ class Stopwatch {
 struct LevelFigures {
   double title = 0;  ///< From asking for the level to its title page painted.
   double tap = 0;    ///< From a tap to its result painted and saved; 99th percentile.
+  double view = 0;   ///< Painting the slowest view from nothing: random taps reach few of them.
   double frame = 0;  ///< One tick that changes the picture, and its painting; 99th percentile.
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/session.h"
 #include "platform/disk/file_storage.h"
+#include "platform/display/draw_list.h"
 #include "tools/bench/figures.h"
 
 namespace brellik {
@@ -22,6 +23,22 @@ std::vector<Point> placesToTap(Session& session) {
     if (clip.at) places.push_back(*clip.at);
   }
   return places;
+}
+
+/// Each view is drawn as the artwork has it, outside the game, so no rule stands in the way.
+double slowestView(const Clip& room) {
+  Stage stage;
+  Clip& copy = stage.root().addChild(room.package()).at(room.name());
+  double slowest = 0;
+  for (const Label& label : room.symbol().labels) {
+    if (!label.name.starts_with("main") && !label.name.starts_with("zoom")) continue;
+    Painter painter;
+    const Stopwatch watch;
+    copy.gotoAndStop(label.frame);
+    painter.paint(drawListOf(stage.root()), kStageWidth, kStageHeight);
+    slowest = std::max(slowest, watch.ms());
+  }
+  return slowest;
 }
 
 }  // namespace
@@ -51,7 +68,7 @@ LevelFigures measureLevel(int level, const Options& options, Painter& painter) {
       if (paint()) frames.push_back(ticking.ms());
     }
   }
-  return {title, percentile99(taps), percentile99(frames)};
+  return {title, percentile99(taps), slowestView(session.game().level()->gameMc()), percentile99(frames)};
 }
 
 }  // namespace brellik

@@ -12,8 +12,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kAbout =
     "Measures the game's speed and size. It plays in a folder bench/ of its own inside the data folder.";
-/// A level whose music starts with its first view.
-constexpr int kMusicalLevel = 10;
+constexpr int kStillLevel = 10;
 
 /// "VmRSS:" is the memory in use, "VmHWM:" the most there has been.
 double mebibytes(std::string_view field) {
@@ -32,7 +31,7 @@ void print(const char* figure, double value, double limit, const char* unit) {
 }
 
 void printLevels(const Options& options) {
-  std::printf("level  title ms  tap ms  frame ms  package MB\n");
+  std::printf("level  title ms  tap ms  view ms  frame ms  package MB\n");
   Painter painter;
   LevelFigures worst;
   std::optional<double> afterFirst;
@@ -40,15 +39,16 @@ void printLevels(const Options& options) {
     const int level = room.first;
     if (options.level.value_or(level) != level) continue;
     const LevelFigures figures = measureLevel(level, options, painter);
-    std::printf("%5d  %8.1f  %6.1f  %8.1f  %10.2f\n", level, figures.title, figures.tap, figures.frame,
-                megabytes(options.levels / levelPackageFile(level)));
+    std::printf("%5d  %8.1f  %6.1f  %7.1f  %8.1f  %10.2f\n", level, figures.title, figures.tap, figures.view,
+                figures.frame, megabytes(options.levels / levelPackageFile(level)));
     worst = {std::max(worst.title, figures.title), std::max(worst.tap, figures.tap),
-             std::max(worst.frame, figures.frame)};
+             std::max(worst.view, figures.view), std::max(worst.frame, figures.frame)};
     if (!afterFirst) afterFirst = mebibytes("VmRSS:");
   }
   std::printf("\n");
   print("level to its title page drawn", worst.title, 150, "ms");
   print("tap to its frame, 99th percentile", worst.tap, 50, "ms");
+  print("the slowest view, with none of it decoded yet", worst.view, 50, "ms");
   print("frame of an animation, 99th percentile", worst.frame, 16, "ms");
   print("memory, growth from the first level to the last", mebibytes("VmRSS:") - afterFirst.value_or(0), 10,
         "MiB");
@@ -72,7 +72,7 @@ void bench(Options options) {
   const double start =
       measureStartMs(fs::read_symlink("/proc/self/exe").replace_filename("brellik"), options);
   printLevels(options);
-  options.level = kMusicalLevel;
+  options.level = kStillLevel;
   const double still = measureStillView(options);
   print("memory, peak over the levels and the window", mebibytes("VmHWM:"), 80, "MiB");
   print("start to first frame", start, 200, "ms");

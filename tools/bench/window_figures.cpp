@@ -61,6 +61,11 @@ double measureStillView(const Options& options) {
   if (!play) throw std::runtime_error("the title page's Play button cannot be reached");
   game.platform().pointerDown(*play);
   game.platform().pointerUp(*play);
+  Audio& audio = game.platform().audio();
+  audio.stopAll();
+  if (audio.play(*game.game().level()->gameMc().package(), "bgSound", {.loops = true}) == 0) {
+    throw std::runtime_error("there is no audio device to play the music on");
+  }
   runFor(2000);
 
   constexpr double kSeconds = 5;

@@ -5,6 +5,10 @@
 #include <iomanip>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/disk/folder_files.h"
 
 namespace brellik {
@@ -88,6 +92,10 @@ void readOptions(const std::vector<Option>& table, const std::vector<std::string
 }  // namespace
 
 int runProgram(const Program& program, std::span<char*> arguments) {
+#ifdef __GLIBC__
+  // With a heap for each thread that decodes pictures, the game would hold a third more memory.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   try {
     Options options;
     std::vector<Option> table = sharedOptions(options);

@@ -49,8 +49,17 @@ Player::Player(int level, MemoryStorage& saves)
   touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
 }
 
+Player::Player(int level, MemoryStorage& saves, Hosted /*tag*/)
+    : Session(std::nullopt, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
+  wait(4000);
+  for (const char* button : {"alertpanel.close_bt", "play_btnkk", "play_btnm"}) tap(button);
+  tap("comm.commonlevel.S" + std::to_string(level));
+  wait(100);
+  touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
+}
+
 void Player::settle() {
-  for (int ticks = 0; locked() || moves(room().clip()); ++ticks) {
+  for (int ticks = 0; view() && (locked() || moves(room().clip())); ++ticks) {
     require(ticks < kLongestAnimation, locked() ? "input is left locked" : "a clip never comes to rest");
     tick();
     if (afterEachMoment) afterEachMoment();

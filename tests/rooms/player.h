@@ -22,14 +22,17 @@ struct RouteStep {
 
 std::vector<RouteStep> routeOf(int level);
 
-/// Plays a level by itself with real presses. Whatever a player could not do throws std::runtime_error.
+/// Plays a level with real presses. Whatever a player could not do throws std::runtime_error.
 class Player : public Session {
  public:
   /// Goes past the title page: by Continue if it is there, else by Play.
   Player(int level, MemoryStorage& saves);
+  /// The same from within the whole game, where the level must be the highest open one.
+  struct Hosted {};
+  Player(int level, MemoryStorage& saves, Hosted);
 
   Gamemc& room() { return static_cast<Gamemc&>(*game().level()); }
-  bool ended() { return view() == Level::kEndLabel; }
+  bool ended() { return !view() || view() == Level::kEndLabel; }
 
   /// Plays the steps not yet done, up to the end or to the one that sets `stopBefore`.
   void playRoute(const std::string& stopBefore = {});

@@ -55,10 +55,6 @@ ShellTest::~ShellTest() { fs::remove_all(levels); }
 void ShellTest::launch(int day, const Json& settings) {
   Settings chosen = defaultSettings();
   chosen.apply(settings.dump());
-  if (realLevels) {
-    game.emplace(std::nullopt, Surroundings{BRELLIK_LEVELS_DIR, &storage, day, seed}, chosen);
-    return;
-  }
   const LevelStarter startStandIn = [this](Platform&, int, const std::shared_ptr<const Package>& package,
                                            Clip& container, LevelHost* theParent) {
     host_ = theParent;

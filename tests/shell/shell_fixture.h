@@ -46,7 +46,6 @@ class ShellTest : public testing::Test {
   MemoryStorage storage;
   std::uint32_t seed = 1;
   int removals = 0;  ///< Calls of `removel`.
-  bool realLevels = false;
   std::optional<Session> game;
 
  private:

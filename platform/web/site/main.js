@@ -18,7 +18,7 @@ async function play() {
   const input = new Input(screen);
   const system = new System(input, () =>
     stop(storage.failing ? 'This browser could not save your game.' : 'Your game is saved.'));
-  const game = new program.WebGame({ screen, audio, storage, system, files: new Files() });
+  const game = new program.WebGame({ screen, audio, storage, system, files: new Files(screen.firstFrame) });
   let running = true;
   let lastTick = null;
 
@@ -39,6 +39,8 @@ async function play() {
   }
 
   screen.firstFrame.then(() => running && openCurtain());
+  // For tests/web, which plays by the game's own ticks and counts what is drawn.
+  window.brellikProbe = () => ({ ...game.probe(), draws: screen.draws });
   input.connect(game, () => audio.unlock());
   requestAnimationFrame(frame);
 }

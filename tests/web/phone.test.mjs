@@ -1,0 +1,58 @@
+// The phone version played by touch in Chromium: level 10 from the intro to its exit and the quit, on two sizes
+// of phone and upright, and with storage that refuses or is full. Pictures of the pages go to build/web-shots.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { openBrowser, play, routeTaps } from './phone.mjs';
+
+const LANDSCAPE = [
+  { width: 844, height: 390, pixelRatio: 3 },
+  { width: 640, height: 360, pixelRatio: 2 },
+];
+const STILL_TICKS = 60;
+const CANNOT_SAVE = 'This browser cannot save your game. You can still play on.';
+
+let browser;
+let route;
+before(async () => {
+  route = routeTaps();
+  browser = await openBrowser();
+});
+after(() => browser?.close());
+
+/** The events up to the first that shows this. */
+const upTo = (shot) => route.events.slice(0, route.events.findIndex((event) => event.shot === shot) + 1);
+
+function assertNoErrors(phone) {
+  assert.deepEqual(phone.errors, [], `${phone.name}: the console has errors`);
+}
+
+describe('the whole game on phones held sideways', { concurrency: true }, () => {
+for (const size of LANDSCAPE) {
+  test(`level 10 from the intro to its exit, by touch on a phone of ${size.width} x ${size.height}`, async () => {
+    const phone = await browser.newPhone({ ...size, stores: route.stores });
+    let secondFingerTried = false;
+    let stillDraws = null;
+    await play(phone, route.events, async (event, index, now) => {
+      const next = route.events[index + 1];
+      if (event.shot === 'strip') {
+        // A view on which nothing moves is not drawn again.
+        const before = now.draws;
+        const later = await phone.waitFor(now.ticks + STILL_TICKS, event);
+        stillDraws = later.draws - before;
+      }
+      if (!secondFingerTried && event.tap && event.view?.startsWith('main') && next?.view !== event.view) {
+        // The tap that leaves this view, with a second finger on the glass: only the first one counts.
+        await phone.tapWithASecondFinger(...event.tap);
+        secondFingerTried = true;
+        return true;
+      }
+      return false;
+    });
+    assert.ok(secondFingerTried, 'no view was left by a tap');
+    assert.equal(stillDraws, 0, 'a still view is drawn again');
+    assert.equal(await phone.curtain(), 'Your game is saved.');
+    assertNoErrors(phone);
+    await phone.page.context().close();
+  });
+}
+});

@@ -38,9 +38,12 @@ async function play() {
     requestAnimationFrame(frame);
   }
 
-  screen.firstFrame.then(() => running && openCurtain());
+  screen.firstFrame.then(() => {
+    performance.mark('first frame');
+    if (running) openCurtain();
+  });
   // For tests/web, which plays by the game's own ticks and counts what is drawn.
-  window.brellikProbe = () => ({ ...game.probe(), draws: screen.draws });
+  window.brellikProbe = () => ({ ...game.probe(), draws: screen.draws, busy: screen.busy });
   input.connect(game, () => audio.unlock());
   requestAnimationFrame(frame);
 }

@@ -50,9 +50,20 @@ async function newPhone(browser, address, { width, height, pixelRatio, stores = 
   });
   // Only the first load finds the stores empty; a reload keeps what the game wrote.
   await context.addInitScript((seeds) => {
-    for (const [name, text] of Object.entries(seeds)) {
-      if (localStorage.getItem(`brellik/${name}`) === null) localStorage.setItem(`brellik/${name}`, text);
+    try {
+      for (const [name, text] of Object.entries(seeds)) {
+        if (localStorage.getItem(`brellik/${name}`) === null) localStorage.setItem(`brellik/${name}`, text);
+      }
+    } catch {
+      // A browser that refuses storage starts with none.
     }
+    // Every message that the page shows under the stage, as it shows it.
+    window.notices = [];
+    addEventListener('DOMContentLoaded', () => {
+      const notice = document.querySelector('#notice');
+      new MutationObserver(() => notice.hidden || window.notices.push(notice.textContent))
+        .observe(notice, { attributes: true, attributeFilter: ['hidden'] });
+    });
   }, stores);
   if (before) await context.addInitScript(before);
   const page = await context.newPage();
@@ -147,6 +158,11 @@ export class Phone {
     await this.#page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
     mkdirSync(SHOTS, { recursive: true });
     await this.#page.screenshot({ path: join(SHOTS, `${this.name}-${name}.png`) });
+  }
+
+  /** The messages shown under the stage so far. */
+  notices() {
+    return this.#page.evaluate(() => window.notices);
   }
 
   /** The page's own message over the stage, or null while the game is on show. */

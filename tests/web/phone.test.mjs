@@ -19,8 +19,10 @@ before(async () => {
 });
 after(() => browser?.close());
 
-/** The events up to the first that shows this. */
-const upTo = (shot) => route.events.slice(0, route.events.findIndex((event) => event.shot === shot) + 1);
+/** The events before the first that shows this. */
+const upTo = (shot) => route.events.slice(0, route.events.findIndex((event) => event.shot === shot));
+/** The back gesture on level select, and a tap on Quit. */
+const quitting = () => route.events.slice(-2);
 
 function assertNoErrors(phone) {
   assert.deepEqual(phone.errors, [], `${phone.name}: the console has errors`);
@@ -56,3 +58,52 @@ for (const size of LANDSCAPE) {
   });
 }
 });
+
+test('held upright, the stage is turned and a touch still finds what it touches', async () => {
+  const phone = await browser.newPhone({ width: 390, height: 844, pixelRatio: 3, stores: route.stores });
+  const events = upTo('close-up');
+  await play(phone, events);
+  await phone.waitFor(0, { page: 'game', view: 'zoom3' });
+  await phone.shot('close-up');
+  assertNoErrors(phone);
+  await phone.page.context().close();
+});
+
+const STORAGE_FAULTS = [
+  {
+    name: 'refuses',
+    before: () => Object.defineProperty(window, 'localStorage', {
+      get: () => {
+        throw new DOMException('The user denied permission to access the storage.', 'SecurityError');
+      },
+    }),
+    // With no store, level 10 is not open: the game is played to level select, then quit.
+    stores: {},
+    events: () => [...upTo('level-select'), ...quitting()],
+    saved: 'This browser could not save your game.',
+  },
+  {
+    name: 'is full',
+    before: () => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    },
+    // Into level 10 and along its route as far as the reload, which would find no game to continue.
+    stores: undefined,
+    events: () => upTo('pause'),
+    saved: null,
+  },
+];
+
+for (const fault of STORAGE_FAULTS) {
+  test(`when storage ${fault.name}, the game plays on and says once that it cannot save`, async () => {
+    const stores = fault.stores ?? route.stores;
+    const phone = await browser.newPhone({ ...LANDSCAPE[0], stores, before: fault.before });
+    await play(phone, fault.events().map(({ shot, ...event }) => event));
+    assert.deepEqual(await phone.notices(), [CANNOT_SAVE]);
+    if (fault.saved) assert.equal(await phone.curtain(), fault.saved);
+    assertNoErrors(phone);
+    await phone.page.context().close();
+  });
+}

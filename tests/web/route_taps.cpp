@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kLevel = 10;
 constexpr const char* kRestartBefore = "i9_hit";
+constexpr const char* kFullStripBefore = "i10_hit";
 constexpr const char* kShellStore = R"({"Index": 10, "mycoinvar": 1, "coinPoint": 0})";
 
 struct Event {
@@ -56,14 +57,18 @@ std::vector<Event> play() {
       first.tap(button);
       first.wait(1000);
     }
-    addTaps(events, first, routeTaps, {"strip", "pause", "", "options"});
+    addTaps(events, first, routeTaps, {"", "pause", "", "options"});
     events.push_back({Event::Restart, first.ticks()});
   }
   Player second(kLevel, saves, Player::Hosted{});
+  second.playRoute(kFullStripBefore);
+  addTaps(events, second);
+  events.push_back({Event::Look, second.ticks(), {}, "strip"});
+  const std::size_t before = second.taps().size();
   second.playRoute();
   second.wait(4000);
   if (second.page() != "level") throw std::runtime_error("the level's end does not lead to level select");
-  addTaps(events, second);
+  addTaps(events, second, before);
   events.push_back({Event::Back, second.ticks()});
   second.platform().backKey();
   second.wait(1000);

@@ -32,7 +32,7 @@ export async function openBrowser() {
   const site = await serve(SITE);
   return {
     address: site.address,
-    newPhone: (options) => newPhone(browser, site.address, options),
+    newPhone: (options, watch) => newPhone(browser, site.address, options, watch),
     close: async () => {
       await browser.close();
       await site.close();
@@ -42,9 +42,9 @@ export async function openBrowser() {
 
 /**
  * A page on a phone of that size, held as it says, with the stores it names to start from. `before` runs in the
- * page ahead of the game, as a function of the stores, for instance to take storage away.
+ * page ahead of the game, for instance to take storage away; `watch` is given the page before it loads.
  */
-async function newPhone(browser, address, { width, height, pixelRatio, stores = {}, before = null }) {
+async function newPhone(browser, address, { width, height, pixelRatio, stores = {}, before = null }, watch = null) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true,
   });
@@ -67,6 +67,7 @@ async function newPhone(browser, address, { width, height, pixelRatio, stores = 
   }, stores);
   if (before) await context.addInitScript(before);
   const page = await context.newPage();
+  watch?.(page);
   const phone = new Phone(page, `${width}x${height}`);
   await page.goto(address);
   return phone;
@@ -178,7 +179,7 @@ export class Phone {
 export function routeTaps() {
   const program = process.env.ROUTE_TAPS ?? join(ROOT, 'build/route_taps');
   const lines = execFileSync(program, { encoding: 'utf8', maxBuffer: 64 << 20 }).trim().split('\n').map(JSON.parse);
-  return { stores: lines[0].store, events: lines.slice(1) };
+  return { stores: lines[0].stores, events: lines.slice(1) };
 }
 
 /**

@@ -1,18 +1,18 @@
-// Plays level 10 inside the shell by its route, from the intro to the level's exit, with a restart and Continue
-// on the way, and then quits by the back key. Prints what a browser must do to play the same game, one JSON
-// object a line, each `ticks` after the one before (or after the game started):
+// Plays level 10 inside the shell by its route, from the intro to the level's exit, with a restart and
+// Continue on the way, and then quits by the back key. Prints what a browser must do to play the same game,
+// one JSON object a line, each `ticks` after the one before (or after the game started):
 //
 //     {"ticks": 90, "page": "", "view": null, "shot": "intro"}
 //     {"ticks": 150, "page": "inspage", "view": null, "tap": [400, 334], "shot": "notice"}
 //     {"ticks": 0, "page": "game", "view": "main1", "restart": true}
 //     {"ticks": 0, "page": "level", "view": null, "back": true}
 //
-// `page` and `view` are what is on show just before that, and `shot` names a picture to take then. The first line gives the stores to start from, and
-// the game has quit after the last.
+// `page` and `view` are what is on show just before that, and `shot` names a picture to take then. The first
+// line gives the stores to start from, and the game has quit after the last.
 
 #include <iostream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "tests/rooms/player.h"
 
@@ -90,8 +90,9 @@ nlohmann::json labels(Session& session) {
 void replay(const std::vector<Event>& events) {
   MemoryStorage saves;
   saves.entries["room1"] = kShellStore;
-  std::cout << nlohmann::json{{"store", {{"room1", kShellStore}}}} << '\n';
-  auto session = std::make_unique<Session>(std::nullopt, Surroundings{.levels = BRELLIK_LEVELS_DIR, .storage = &saves});
+  std::cout << nlohmann::json{{"stores", {{"room1", kShellStore}}}} << '\n';
+  auto session =
+      std::make_unique<Session>(std::nullopt, Surroundings{.levels = BRELLIK_LEVELS_DIR, .storage = &saves});
   std::int64_t last = 0;
   std::set<std::string> seen;
   for (const Event& event : events) {
@@ -103,8 +104,10 @@ void replay(const std::vector<Event>& events) {
     std::string shot = event.shot;
     const std::string page = session->page().value_or("");
     const std::string view = session->view().value_or("");
-    for (const auto& [name, showing] : {std::pair{"notice", page == "inspage"}, {"level-select", page == "level"},
-                                        {"title", view == "start"}, {"close-up", view.starts_with("zoom")}}) {
+    for (const auto& [name, showing] : {std::pair{"notice", page == "inspage"},
+                                        {"level-select", page == "level"},
+                                        {"title", view == "start"},
+                                        {"close-up", view.starts_with("zoom")}}) {
       if (showing && seen.insert(name).second && shot.empty()) shot = name;
     }
     if (!shot.empty()) line["shot"] = shot;

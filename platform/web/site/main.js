@@ -10,6 +10,13 @@ import { System } from './system.js';
 // After a stall the game carries on from where it was, rather than racing to catch up.
 const MOST_TICKS_A_FRAME = 15;
 
+/** The page's icons wait for the first frame, which needs the network more. */
+function showIcons() {
+  for (const rel of ['icon', 'apple-touch-icon']) {
+    document.head.append(Object.assign(document.createElement('link'), { rel, href: 'levels/icon.png' }));
+  }
+}
+
 async function play() {
   const program = await loadBrellik();
   const screen = new Screen(document.querySelector('canvas'), program.stageWidth, program.stageHeight);
@@ -41,6 +48,7 @@ async function play() {
   screen.firstFrame.then(() => {
     performance.mark('first frame');
     if (running) openCurtain();
+    showIcons();
   });
   // For tests/web, which plays by the game's own ticks and counts what is drawn.
   window.brellikProbe = () => ({ ...game.probe(), draws: screen.draws, busy: screen.busy });

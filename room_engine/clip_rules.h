@@ -144,6 +144,7 @@ struct ClueReader {
   struct Reading {
     std::string child;
     int from = 2;
+    std::string label;  ///< Plays from this label instead.
     int until = 0;
   };
 

@@ -13,11 +13,15 @@ constexpr const char* kHandler = "reader";
 /// A tap that plays one reading, with input locked until the reader is back on frame 1.
 void armReading(Gamemc& room, Clip& clip, const std::string& flag, const ClueReader::Reading& reading) {
   Clip& target = reading.child.empty() ? clip : clip.at(reading.child);
-  target.arm(Pointer::Tap, kHandler, [&room, &clip, &target, flag, from = reading.from](const PointerEvent&) {
+  target.arm(Pointer::Tap, kHandler, [&room, &clip, &target, flag, reading](const PointerEvent&) {
     target.off(Pointer::Tap, kHandler);
     room.enablefalse();
     room.state().set(flag);
-    clip.gotoAndPlay(from);
+    if (reading.label.empty()) {
+      clip.gotoAndPlay(reading.from);
+    } else {
+      clip.gotoAndPlay(reading.label);
+    }
   });
 }
 
@@ -41,7 +45,12 @@ ClipRules& ClipRules::clueReader(const ClueReader& reader) {
   const auto arm = [reader](Gamemc& room, Clip& clip) {
     for (const ClueReader::Reading& reading : reader.readings) armReading(room, clip, reader.flag, reading);
   };
-  stage({.frame = 1, .arm = arm, .rests = true, .children = children});
+  // The artwork check looks for the label of the first reading that has one.
+  std::string label;
+  for (const ClueReader::Reading& reading : reader.readings) {
+    if (label.empty()) label = reading.label;
+  }
+  stage({.frame = 1, .arm = arm, .rests = true, .children = children, .label = label});
 
   // Arriving at the end of a reading gives input back (as any stage does) and rewinds.
   std::vector<int> ends;

@@ -67,6 +67,7 @@ struct Glides {
   int ended = 0;  ///< Glides of the swap in progress that have ended.
   std::vector<Point> homes;
   std::vector<Scheduler::TaskId> tasks;
+  unsigned swaps = 0;  ///< Counts swaps and cancels, so that a landing can tell it is too late.
 
   bool gliding() const { return !tasks.empty(); }
 
@@ -78,6 +79,7 @@ struct Glides {
 
   void cancel(Scheduler& scheduler) {
     for (const Scheduler::TaskId task : tasks) scheduler.cancel(task);
+    ++swaps;
     endSwap();
     homes.clear();
   }
@@ -164,8 +166,11 @@ ClipRules& ClipRules::glidingTiles(const GlidingTiles& puzzle) {
         Scheduler& scheduler = room.platform().scheduler();
         const Point there = first.position();
         const Point here = tapped.position();
-        play->tasks = {scheduler.moveTo(tapped, there, kGlideMs, land),
-                       scheduler.moveTo(first, here, kGlideMs, land)};
+        const auto landed = [land, play, swap = ++play->swaps] {
+          if (play->swaps == swap) land();
+        };
+        play->tasks = {scheduler.moveTo(tapped, there, kGlideMs, landed),
+                       scheduler.moveTo(first, here, kGlideMs, landed)};
       }
     });
   };

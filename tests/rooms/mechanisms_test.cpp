@@ -50,7 +50,8 @@ RoomTable bench() {
       .hotspot({.child = "knob", .flag = "knob_turned"})
       .dialLock({.frame = 2, .answer = {2, 3}, .flag = "num7_corrected"});
   room.clip("book").clueReader({.flag = "Clue1_saw"});
-  room.clip("note").clueReader({.flag = "Clue2_saw", .readings = {{"mc1", 2, 10}, {"mc2", 11, 0}}});
+  room.clip("note").clueReader(
+      {.flag = "Clue2_saw", .readings = {{.child = "mc1", .until = 10}, {.child = "mc2", .label = "p1"}}});
   return room;
 }
 

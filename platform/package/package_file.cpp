@@ -27,14 +27,45 @@ static void from_json(const Json& j, Pose& p) {
 static void to_json(Json& j, const FrameRange& r) { j = {r.first, r.last}; }
 static void from_json(const Json& j, FrameRange& r) { r = {j.at(0), j.at(1)}; }
 
+// A layer at rest holds one pose over many frames, so poses are stored as runs: a pose followed by how many
+// frames it lasts, when that is more than one.
+constexpr std::size_t kPoseValues = 7;
+constexpr std::size_t kLongestTimeline = 100000;  ///< Guards the expansion of a damaged run.
+
+static Json posesToJson(const std::vector<Pose>& poses) {
+  Json runs = Json::array();
+  for (std::size_t first = 0; first < poses.size();) {
+    std::size_t end = first + 1;
+    while (end < poses.size() && poses[end] == poses[first]) ++end;
+    Json run = poses[first];
+    if (end - first > 1) run.push_back(end - first);
+    runs.push_back(std::move(run));
+    first = end;
+  }
+  return runs;
+}
+static std::vector<Pose> posesFromJson(const Json& runs) {
+  std::vector<Pose> poses;
+  for (const Json& run : runs) {
+    const std::size_t frames = run.size() > kPoseValues ? run.at(kPoseValues).get<std::size_t>() : 1;
+    if (frames == 0 || poses.size() + frames > kLongestTimeline)
+      throw PackageError("its contents cannot be read");
+    poses.insert(poses.end(), frames, run.get<Pose>());
+  }
+  return poses;
+}
+
 static void to_json(Json& j, const Layer& l) {
-  j = {l.kind, l.content, l.frames, l.poses, l.box, l.solid, l.inert, l.name, l.source, l.text, l.align};
+  j = {l.kind,   l.content, l.frames, posesToJson(l.poses), l.box, l.solid, l.inert, l.name,
+       l.source, l.text,    l.align};
   if (l.window) j.push_back(*l.window);
 }
 static void from_json(const Json& j, Layer& l) {
   std::size_t field = 0;
   const auto read = [&](auto&... values) { (j.at(field++).get_to(values), ...); };
-  read(l.kind, l.content, l.frames, l.poses, l.box, l.solid, l.inert, l.name, l.source, l.text, l.align);
+  read(l.kind, l.content, l.frames);
+  l.poses = posesFromJson(j.at(field++));
+  read(l.box, l.solid, l.inert, l.name, l.source, l.text, l.align);
   if (field < j.size()) read(l.window.emplace());
 }
 
@@ -47,7 +78,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Symbol, frames, rate, plays, labels, layers)
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kMagic{'B', 'R', 'E', 'L', 'L', 'I', 'K', '2'};
+constexpr std::array<std::uint8_t, 8> kMagic{'B', 'R', 'E', 'L', 'L', 'I', 'K', '3'};
 constexpr const char* kDamaged = "it is cut short or damaged";
 constexpr int kFastestRate = 1000;
 

@@ -8,7 +8,11 @@ namespace {
 
 Package smallPackage() {
   Sketch sketch;
-  Layer door = sketch.clip("door", {Sketch::area({1, 2, 3, 4})}, 5);
+  // A touch area that rests, slides and rests again, as most motion does.
+  Layer sliding = Sketch::area({1, 2, 3, 4});
+  const Pose slid{.matrix = {1, 0, 0, 1, 10.5F, 0}};
+  sliding.poses = {{}, {}, {.matrix = {1, 0, 0, 1, 4, 0}, .alpha = 0.5F}, slid, slid};
+  Layer door = sketch.clip("door", {sliding}, 5);
   door.window = Rect{5, 6, 7, 8};
   sketch.clip("", {door}, 2);
   sketch.package.symbols.back().labels = {{"end", 2}};

@@ -6,7 +6,7 @@ namespace brellik::pack {
 namespace {
 
 /// Raise this when the same key would bake to something else.
-constexpr std::string_view kEdition = "2 ";
+constexpr std::string_view kEdition = "4 ";
 
 /// An entry ends in this, so that one which a power cut has spoilt is made again.
 std::string sealOf(const Bytes& content) { return digestOf(std::string(content.begin(), content.end())); }

@@ -13,6 +13,8 @@ namespace brellik::pack {
 namespace {
 
 constexpr float kQuality = 80;
+/// Lossy opacity: a fifth less a package, and no stage pixel moves by more than 3 of 255.
+constexpr int kAlphaQuality = 75;
 constexpr int kEffort = 5;  ///< The next takes five times as long, for 3% less.
 constexpr float kSmallQuality = 72;
 constexpr int kSmallAlphaQuality = 71;  // 24 levels of opacity.
@@ -126,6 +128,7 @@ Bytes Image::toWebp(Compression compression) const {
   config.method = kEffort;
   config.sns_strength = 80;    // Spend the bits on smooth light, where blocks would show.
   config.alpha_filtering = 2;  // Try every predictor.
+  config.alpha_quality = kAlphaQuality;
   if (compression == Compression::Small) {
     config.quality = kSmallQuality;
     config.alpha_quality = kSmallAlphaQuality;

@@ -69,6 +69,35 @@ test('held upright, the stage is turned and a touch still finds what it touches'
   await phone.page.context().close();
 });
 
+test('a level is fetched behind the loading animation, and one that cannot be had is the loader\'s error', async () => {
+  const toLevelSelect = upTo('level-select');
+  const { shot, ...pickLevel10 } = route.events[toLevelSelect.length];
+  let arrive;
+  const held = new Promise((resolve) => (arrive = resolve));
+  const answers = [
+    ['loading', async (request) => held.then(() => request.continue())],
+    ['missing', (request) => request.fulfill({ status: 404 })],
+  ];
+  for (const [name, answer] of answers) {
+    const phone = await browser.newPhone({ ...LANDSCAPE[0], stores: route.stores });
+    await phone.page.route('**/levels/Room-Brellik-10.pack', answer);
+    await play(phone, [...toLevelSelect, pickLevel10]);
+    // The shell's game page, with no room on it yet.
+    await phone.waitFor(STILL_TICKS, { page: 'game', view: null });
+    await phone.shot(name);
+    if (name === 'loading') {
+      arrive();
+      await phone.waitFor(0, { page: 'game', view: 'start' });
+      assertNoErrors(phone);
+    } else {
+      // The browser's own word on the failed request is the only one.
+      assert.equal(phone.errors.length, 1);
+      assert.match(phone.errors[0], /404/);
+    }
+    await phone.page.context().close();
+  }
+});
+
 const STORAGE_FAULTS = [
   {
     name: 'refuses',

@@ -25,6 +25,7 @@ const upTo = (shot) => route.events.slice(0, route.events.findIndex((event) => e
 const quitting = () => route.events.slice(-2);
 
 function assertNoErrors(phone) {
+  for (const warning of new Set(phone.warnings)) console.log(`${phone.name} warns: ${warning}`);
   assert.deepEqual(phone.errors, [], `${phone.name}: the console has errors`);
 }
 

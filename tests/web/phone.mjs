@@ -148,6 +148,15 @@ export class Phone {
     await cdp.detach();
   }
 
+  /** That a page that the game opened is its own page of the level folder, in a tab of its own. */
+  async checkOpened(tab, link) {
+    await tab.waitForLoadState();
+    const url = tab.url();
+    const title = await tab.title();
+    await tab.close();
+    if (!url.endsWith(`/levels/${link}`) || !title) throw new Error(`${this.name}: the game opened ${url} for ${link}`);
+  }
+
   /** The browser's back gesture. */
   back() {
     return this.#page.evaluate(() => history.back());
@@ -201,7 +210,11 @@ export async function play(phone, events, onEvent = async () => {}) {
       continue;
     }
     if (!done && event.back) await phone.back();
-    if (!done && event.tap) await phone.tap(...event.tap);
+    if (!done && event.tap) {
+      const opening = event.link && phone.page.context().waitForEvent('page');
+      await phone.tap(...event.tap);
+      if (opening) await phone.checkOpened(await opening, event.link);
+    }
     // The next one counts from when this one had arrived, and a touch takes the browser a few frames.
     last = (await phone.probe()).ticks;
   }

@@ -1,5 +1,6 @@
-// The phone version played by touch in Chromium: level 10 from the intro to its exit and the quit, on two sizes
-// of phone and upright, and with storage that refuses or is full. Pictures of the pages go to build/web-shots.
+// The phone version played by touch in Chromium: level 10 from the intro to its exit and the quit, with its hint
+// page opened in a tab of its own on the way, on two sizes of phone and upright; a level that loads slowly or not
+// at all; and storage that refuses or is full. Pictures of the pages go to build/web-shots.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { openBrowser, play, routeTaps } from './phone.mjs';

@@ -7,8 +7,9 @@
 //     {"ticks": 0, "page": "game", "view": "main1", "restart": true}
 //     {"ticks": 0, "page": "level", "view": null, "back": true}
 //
-// `page` and `view` are what is on show just before that, and `shot` names a picture to take then. The first
-// line gives the stores to start from, and the game has quit after the last.
+// `page` and `view` are what is on show just before that, `shot` names a picture to take then, and `link` is
+// the game's own page that a tap opens. The first line gives the stores to start from, and the game has quit
+// after the last.
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@ struct Event {
   std::int64_t tick = 0;  ///< Since the start of its run.
   Point position;
   std::string shot;  ///< The name of a picture to take before it.
+  std::string link;  ///< The game's own page that it opens, in the level folder.
 };
 
 constexpr int kIntroLookTicks = 90;
@@ -53,11 +55,14 @@ std::vector<Event> play() {
     first.playRoute(kRestartBefore);
     addTaps(events, first);
     const std::size_t routeTaps = first.taps().size();
-    for (const char* button : {"pausebtn", "pauseBg.btn", "Menu_bt", "optionPanel.closebt"}) {
+    for (const char* button : {"pausebtn", "pauseBg.btn", "Menu_bt", "optionPanel.closebt", "commentMc"}) {
       first.tap(button);
       first.wait(1000);
     }
     addTaps(events, first, routeTaps, {"", "pause", "", "options"});
+    if (first.system().links.size() != 1) throw std::runtime_error("the hint button opens no page");
+    const std::string& hint = first.system().links.front();
+    events.back().link = hint.substr(hint.find("/pages/") + 1);
     events.push_back({Event::Restart, first.ticks()});
   }
   Player second(kLevel, saves, Player::Hosted{});
@@ -111,6 +116,7 @@ void replay(const std::vector<Event>& events) {
       if (showing && seen.insert(name).second && shot.empty()) shot = name;
     }
     if (!shot.empty()) line["shot"] = shot;
+    if (!event.link.empty()) line["link"] = event.link;
     switch (event.kind) {
       case Event::Tap:
         line["tap"] = {event.position.x, event.position.y};

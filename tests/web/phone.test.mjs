@@ -3,7 +3,8 @@
 // at all; and storage that refuses or is full. Pictures of the pages go to build/web-shots.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { openBrowser, play, routeTaps } from './phone.mjs';
+import { rmSync } from 'node:fs';
+import { SHOTS, openBrowser, play, routeTaps } from './phone.mjs';
 
 const LANDSCAPE = [
   { width: 844, height: 390, pixelRatio: 3 },
@@ -15,6 +16,7 @@ const CANNOT_SAVE = 'This browser cannot save your game. You can still play on.'
 let browser;
 let route;
 before(async () => {
+  rmSync(SHOTS, { recursive: true, force: true });
   route = routeTaps();
   browser = await openBrowser();
 });

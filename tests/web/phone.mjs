@@ -48,6 +48,8 @@ async function newPhone(browser, address, { width, height, pixelRatio, stores = 
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true,
   });
+  // The game and its pages ask nothing of any other host; should they, the console says so.
+  await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort('blockedbyclient'));
   // Only the first load finds the stores empty; a reload keeps what the game wrote.
   await context.addInitScript((seeds) => {
     try {

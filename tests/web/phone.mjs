@@ -41,13 +41,25 @@ export async function openBrowser() {
 }
 
 /**
- * A page on a phone of that size, held as it says, with the stores it names to start from. `before` runs in the
- * page ahead of the game, for instance to take storage away; `watch` is given the page before it loads.
+ * A page on a phone of that size, held as it says, with the stores it names to start from, and with a share sheet
+ * or not. `before` runs in the page ahead of the game, for instance to take storage away; `watch` is given the
+ * page before it loads.
  */
-async function newPhone(browser, address, { width, height, pixelRatio, stores = {}, before = null }, watch = null) {
+async function newPhone(browser, address, { width, height, pixelRatio, stores = {}, before = null, shareSheet = false },
+  watch = null) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: pixelRatio, isMobile: true, hasTouch: true,
   });
+  // A phone's share sheet, which keeps what it is given; without one, sharing goes to the clipboard.
+  if (shareSheet) {
+    await context.addInitScript(() => {
+      window.shared = [];
+      navigator.share = async ({ text }) => void window.shared.push(text);
+    });
+  } else {
+    await context.addInitScript(() => delete Navigator.prototype.share);
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  }
   // The game and its pages ask nothing of any other host; should they, the console says so.
   await context.route((url) => url.hostname !== '127.0.0.1', (route) => route.abort('blockedbyclient'));
   // Only the first load finds the stores empty; a reload keeps what the game wrote.
@@ -159,6 +171,17 @@ export class Phone {
     if (!url.endsWith(`/levels/${link}`) || !title) throw new Error(`${this.name}: the game opened ${url} for ${link}`);
   }
 
+  /** That the text went to the share sheet, or where there is none to the clipboard. */
+  async checkShared(text) {
+    try {
+      await this.#page.waitForFunction(
+        async (want) => (window.shared ? window.shared.includes(want) : (await navigator.clipboard.readText()) === want),
+        text, { timeout: 5000 });
+    } catch {
+      throw new Error(`${this.name}: "${text}" was not shared`);
+    }
+  }
+
   /** The browser's back gesture. */
   back() {
     return this.#page.evaluate(() => history.back());
@@ -216,6 +239,7 @@ export async function play(phone, events, onEvent = async () => {}) {
       const opening = event.link && phone.page.context().waitForEvent('page');
       await phone.tap(...event.tap);
       if (opening) await phone.checkOpened(await opening, event.link);
+      if (event.share) await phone.checkShared(event.share);
     }
     // The next one counts from when this one had arrived, and a touch takes the browser a few frames.
     last = (await phone.probe()).ticks;

@@ -1,5 +1,5 @@
 // The phone version played by touch in Chromium: level 10 from the intro to its exit and the quit, with its hint
-// page opened in a tab of its own on the way, on two sizes of phone and upright; a level that loads slowly or not
+// page opened in a tab of its own and a message shared on the way, on two sizes of phone and upright; a level that loads slowly or not
 // at all; and storage that refuses or is full. Pictures of the pages go to build/web-shots.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -7,8 +7,8 @@ import { rmSync } from 'node:fs';
 import { SHOTS, openBrowser, play, routeTaps } from './phone.mjs';
 
 const LANDSCAPE = [
-  { width: 844, height: 390, pixelRatio: 3 },
-  { width: 640, height: 360, pixelRatio: 2 },
+  { width: 844, height: 390, pixelRatio: 3, shareSheet: true },
+  { width: 640, height: 360, pixelRatio: 2, shareSheet: false },
 ];
 const STILL_TICKS = 60;
 const CANNOT_SAVE = 'This browser cannot save your game. You can still play on.';

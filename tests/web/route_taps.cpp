@@ -7,9 +7,9 @@
 //     {"ticks": 0, "page": "game", "view": "main1", "restart": true}
 //     {"ticks": 0, "page": "level", "view": null, "back": true}
 //
-// `page` and `view` are what is on show just before that, `shot` names a picture to take then, and `link` is
-// the game's own page that a tap opens. The first line gives the stores to start from, and the game has quit
-// after the last.
+// `page` and `view` are what is on show just before that, `shot` names a picture to take then, `link` is the
+// game's own page that a tap opens and `share` the text that it shares. The first line gives the stores to
+// start from, and the game has quit after the last.
 
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -29,8 +29,9 @@ struct Event {
   enum Kind { Tap, Restart, Back, Look } kind;
   std::int64_t tick = 0;  ///< Since the start of its run.
   Point position;
-  std::string shot;  ///< The name of a picture to take before it.
-  std::string link;  ///< The game's own page that it opens, in the level folder.
+  std::string shot;   ///< The name of a picture to take before it.
+  std::string link;   ///< The game's own page that it opens, in the level folder.
+  std::string share;  ///< The text that it hands to the share sheet.
 };
 
 constexpr int kIntroLookTicks = 90;
@@ -43,6 +44,14 @@ void addTaps(std::vector<Event>& events, const HeadlessPlatform& run, std::size_
     events.push_back({Event::Tap, run.taps()[index].tick, run.taps()[index].position,
                       nth < shots.size() ? shots[nth] : ""});
   }
+}
+
+/// Taps a clip of the shell by its path as `state` gives it, where unnamed clips are left out.
+void tapOnShow(Session& session, const std::string& path) {
+  for (const ClipOnShow& clip : session.shellClips()) {
+    if (clip.path == path && clip.at) return session.tap(*clip.at);
+  }
+  throw std::runtime_error("no press reaches \"" + path + "\"");
 }
 
 /// The game as tests/rooms plays it, with a look at the pages that the way out does not need.
@@ -74,6 +83,16 @@ std::vector<Event> play() {
   second.wait(4000);
   if (second.page() != "level") throw std::runtime_error("the level's end does not lead to level select");
   addTaps(events, second, before);
+  // The earn panel's message, which goes to the share sheet.
+  const std::size_t beforeShare = second.taps().size();
+  for (const char* button :
+       {"earn_bt", "purchasepanel.mc11", "overlay.social.confirm_bt", "purchasepanel.close_bt"}) {
+    tapOnShow(second, button);
+    second.wait(1000);
+  }
+  if (second.system().shared.size() != 1) throw std::runtime_error("the earn panel shares nothing");
+  addTaps(events, second, beforeShare, {"earn"});
+  events[events.size() - 2].share = second.system().shared.front();
   events.push_back({Event::Back, second.ticks()});
   second.platform().backKey();
   second.wait(1000);
@@ -117,6 +136,7 @@ void replay(const std::vector<Event>& events) {
     }
     if (!shot.empty()) line["shot"] = shot;
     if (!event.link.empty()) line["link"] = event.link;
+    if (!event.share.empty()) line["share"] = event.share;
     switch (event.kind) {
       case Event::Tap:
         line["tap"] = {event.position.x, event.position.y};

@@ -91,7 +91,7 @@ std::vector<Event> play() {
     second.wait(1000);
   }
   if (second.system().shared.size() != 1) throw std::runtime_error("the earn panel shares nothing");
-  addTaps(events, second, beforeShare, {"earn"});
+  addTaps(events, second, beforeShare, {"", "earn", "message"});
   events[events.size() - 2].share = second.system().shared.front();
   events.push_back({Event::Back, second.ticks()});
   second.platform().backKey();

@@ -5,5 +5,6 @@
 namespace brellik {
 
 RoomTable room10();
+RoomTable room11();
 
 }  // namespace brellik

@@ -120,8 +120,8 @@ void palmHouse(RoomTable& room) {
       .offers("mc", LeafHeart);
   // The tray's thirty cells, planted row by row as the plan shows.
   room.clip("m3zm17")
-      .dialLock({.answer = {1, 1, 2, 1, 1, 1, 2, 2, 2, 3, 1, 5, 2, 1, 1, 3, 3, 5, 2, 1,
-                            4, 4, 3, 5, 2, 4, 4, 1, 1, 1},
+      .dialLock({.answer = {1, 1, 2, 1, 1, 1, 2, 2, 2, 3, 1, 5, 2, 1, 1,
+                            3, 3, 5, 2, 1, 4, 4, 3, 5, 2, 4, 4, 1, 1, 1},
                  .flag = "num17_corrected",
                  .clue = "num19_corrected"})
       .bouncesTo("zoom16");

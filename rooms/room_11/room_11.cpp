@@ -125,7 +125,7 @@ void palmHouse(RoomTable& room) {
                  .flag = "num17_corrected",
                  .clue = "num19_corrected"})
       .bouncesTo("zoom16");
-  // The fountain's picture, whole, counts the spots for its dials.
+  // The pillar's picture, whole, counts the spots for its dials.
   room.clip("m3zm18")
       .slotPanel({.view = "zoom18",
                   .slots = {{FirstTile, "i19_hit"}, {SecondTile, "i20_hit"}, {ThirdTile, "i21_hit"}}})

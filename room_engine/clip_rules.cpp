@@ -23,9 +23,10 @@ ClipRules& ClipRules::then(Effect effect) {
   return *this;
 }
 
-ClipRules& ClipRules::offers(const std::string& child, ObjectId item) {
+ClipRules& ClipRules::offers(const std::string& child, ObjectId item, const std::string& flag) {
   pickUps_.push_back(child);
-  return then([child, item](Gamemc& room, Clip& clip) { room.pickUps().offer(clip.at(child), item); });
+  return then(
+      [child, item, flag](Gamemc& room, Clip& clip) { room.pickUps().offer(clip.at(child), item, flag); });
 }
 
 ClipRules& ClipRules::removes(ObjectId item) {
@@ -38,6 +39,10 @@ ClipRules& ClipRules::sets(const std::string& flag) {
 
 ClipRules& ClipRules::starts(const std::string& clip) {
   return then([clip](Gamemc& room, Clip&) { room.table().clips.at(clip).start(room, room.clip().at(clip)); });
+}
+
+ClipRules& ClipRules::bouncesTo(const std::string& view) {
+  return then([view](Gamemc& room, Clip&) { room.clip().gotoAndStop(view); });
 }
 
 ClipRules& ClipRules::exits() {
@@ -61,7 +66,7 @@ void ClipRules::arrive(Gamemc& room, Clip& clip, std::size_t index) const {
   const ClipStage& stage = stages_.at(index);
   clip.stop();
   if (index > 0) room.enabletrue();
-  if (room.state().allSet(stage.flags)) {
+  if (!stage.rests && room.state().allSet(stage.flags)) {
     clip.gotoAndStop(index + 1 < stages_.size() ? stages_[index + 1].frame : clip.lastFrame());
   } else {
     stage.arm(room, clip);
@@ -74,8 +79,8 @@ bool ClipRules::use(Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item
   });
 }
 
-void ClipRules::viewEntered(const std::string& label) const {
-  if (onViewEntered_) onViewEntered_(label);
+void ClipRules::viewEntered(Gamemc& room, const std::string& label) const {
+  for (const auto& hear : onViewEntered_) hear(room, label);
 }
 
 }  // namespace brellik

@@ -120,7 +120,9 @@ void wardrobeRoom(RoomTable& room) {
 }
 
 void dressingRoom(RoomTable& room) {
-  room.views["main4"] = {.clips = {"m4zm21", "m4zm23", "door4"}, .loose = {{"obj3", Battery}}};
+  room.views["main4"] = {.clips = {"m4zm21", "m4zm23", "door4"},
+                         .loose = {{"obj3", Battery}},
+                         .takenAs = {{"obj3", "battery2_taken"}}};
   room.views["zoom21"] = {.back = "main4", .clips = {"m4zm21"}};
   room.views["zoom23"] = {.back = "main4", .clips = {"m4zm23"}};
   room.views["zoom27"] = {.back = "main4"};
@@ -143,10 +145,11 @@ void bathroom(RoomTable& room) {
 }
 
 void windows(RoomTable& room) {
-  room.views["iner1"] = {};
-  for (const char* window : {"iner2", "iner3", "iner4", "iner5"}) {
+  for (const char* window : {"iner1", "iner2", "iner3", "iner4", "iner5"}) {
     room.views[window] = {.clips = {std::string(window) + "mc"}};
   }
+  // The picture book opens on its four signs for a while, as often as it is tapped.
+  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}});
   // The vanity case opens once its four shapes are in, and holds a remote with an empty battery bay.
   room.clip("iner3mc")
       .slotPanel({.view = "iner3",

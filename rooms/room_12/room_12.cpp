@@ -38,7 +38,8 @@ std::map<ObjectId, Item> items() {
       {BlueSuitcase, {.name = "Suitcase", .taken = "bluebox_taken", .window = "iner2"}},
       {WardrobeKey, {"Key", "key3_taken"}},
       {Torch, {.name = "Torch", .taken = "torch_taken", .window = "iner5", .spent = "key4_taken"}},
-      {VanityCase, {.name = "Suitcase", .taken = "suitcase_taken", .window = "iner3", .spent = "remote_taken"}},
+      {VanityCase,
+       {.name = "Suitcase", .taken = "suitcase_taken", .window = "iner3", .spent = "remote_taken"}},
       {TrianglePiece, {"Object", "triobj_taken"}},
       {EmptyRemote, {.name = "Remote", .taken = "remote_taken", .window = "iner4", .spent = "remote2_taken"}},
       {Remote, {"Remote", "remote2_taken"}},
@@ -75,8 +76,10 @@ void bedroom(RoomTable& room) {
   // The wall safe: four buttons as the jewel box says, then the keypad as the sampler in the dressing room
   // shows.
   room.clip("m1zm3")
-      .sequenceLock({.parts = 4, .answer = {1, 4, 2, 1, 4, 3}, .flag = "num3_corrected", .clue = "num15_corrected"})
-      .sequenceLock({.frame = 7, .parts = 9, .answer = {8, 3, 4, 9, 2}, .flag = "puzzlesolved3", .label = "p2"})
+      .sequenceLock(
+          {.parts = 4, .answer = {1, 4, 2, 1, 4, 3}, .flag = "num3_corrected", .clue = "num15_corrected"})
+      .sequenceLock(
+          {.frame = 7, .parts = 9, .answer = {8, 3, 4, 9, 2}, .flag = "puzzlesolved3", .label = "p2"})
       .offers("mc1", SquarePiece)
       .offers("mc2", SafeKey);
 }

@@ -6,5 +6,6 @@ namespace brellik {
 
 RoomTable room10();
 RoomTable room11();
+RoomTable room12();
 
 }  // namespace brellik

@@ -170,6 +170,7 @@ void study(RoomTable& room) {
   room.views["zoom15"] = {.back = "main3", .clips = {"m3zm15"}};
   room.views["zoom18"] = {.back = "main3", .clips = {"m3zm18"}};
   room.views["zoom19"] = {.back = "main3", .clips = {"m3zm19"}};
+  room.views["zoom20"] = {.back = "main3"};
   room.views["zoom21"] = {.back = "main3", .sets = "num21_corrected"};
   room.views["zoom22"] = {.back = "main3", .clips = {"m3zm22"}};
   room.views["zoom23"] = {.back = "main3", .clips = {"m3zm23"}};

@@ -110,6 +110,18 @@ TEST_F(Study, TheSafesLittlePanelShowsThePiecesPlacedSoFar) {
   EXPECT_TRUE(player.reach("m3zm24.zoom25"));
 }
 
+// By itself the study has no walkthrough to sell, so its walkthrough button waits for the shell.
+TEST_F(Study, ByItselfOnlyTheHintButtonOpensAPage) {
+  Player& player = resume(R"("currentlabel":"main1")");
+  player.tap("WalkThroughMc");
+  EXPECT_THAT(player.system().links, testing::IsEmpty());
+  player.tap("commentMc");
+  const auto page =
+      std::filesystem::path(BRELLIK_LEVELS_DIR) / "pages/walkthrough/zuvo-brellik-games/room-brellik-8.html";
+  EXPECT_THAT(player.system().links, testing::ElementsAre(fileUrl(page)));
+  EXPECT_TRUE(std::filesystem::exists(page));
+}
+
 // Level select sells the study for 500: a player three films short earns them, and the room then asks for
 // coins only for its two doors, besides the 200 of a first completion.
 TEST_F(Study, InsideTheShellItIsBoughtAndPaysForItsTwoSelfOpeningDoorsAndItsEnd) {

@@ -283,6 +283,14 @@ TEST_F(Mechanisms, AStackedSocketTakesAWholeStackOfItsSizeOnly) {
     EXPECT_EQ(player.room().inventory().slot(1).objectId, count == 3 ? Key : Bead);
   }
   EXPECT_EQ(reload().room().inventory().count(Bead), 0);
+
+  Player& any = resume(R"("currentlabel":"zoom5","inv1":[true,1,7,2])", [](RoomTable& room) {
+    room.clips["jar5"] = {};
+    room.clip("jar5").socket({.view = "zoom5", .item = Bead, .flag = "i7_hit", .wholeStack = true});
+  });
+  any.select(Bead);
+  any.touch("jar5");
+  EXPECT_EQ(any.room().inventory().count(Bead), 0);
 }
 
 TEST_F(Mechanisms, AnItemFromSeveralPlacesStacksAndEachPlaceRemembersItsOwn) {

@@ -1,6 +1,7 @@
 #include "room_engine/clip_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "room_engine/gamemc.h"
@@ -23,9 +24,15 @@ ClipRules& ClipRules::then(Effect effect) {
   return *this;
 }
 
-ClipRules& ClipRules::offers(const std::string& child, ObjectId item) {
+ClipRules& ClipRules::onFrame(int frame, Effect effect) {
+  frameEffects_.emplace_back(frame, std::move(effect));
+  return *this;
+}
+
+ClipRules& ClipRules::offers(const std::string& child, ObjectId item, const std::string& flag) {
   pickUps_.push_back(child);
-  return then([child, item](Gamemc& room, Clip& clip) { room.pickUps().offer(clip.at(child), item); });
+  return then(
+      [child, item, flag](Gamemc& room, Clip& clip) { room.pickUps().offer(clip.at(child), item, flag); });
 }
 
 ClipRules& ClipRules::removes(ObjectId item) {
@@ -45,23 +52,36 @@ ClipRules& ClipRules::exits() {
 }
 
 void ClipRules::wire(Gamemc& room, Clip& clip) const {
-  for (std::size_t index = 0; index < stages_.size(); ++index) {
-    clip.setFrameScript(stages_[index].frame, [this, &room, &clip, index] { arrive(room, clip, index); });
+  std::map<int, std::vector<Script>> scripts;
+  for (const auto& [frame, effect] : frameEffects_) {
+    scripts[frame].push_back([&room, &clip, &effect = effect] { effect(room, clip); });
   }
-  clip.setFrameScript(clip.lastFrame(), [this, &room, &clip] {
+  for (std::size_t index = 0; index < stages_.size(); ++index) {
+    scripts[stages_[index].frame].push_back([this, &room, &clip, index] { arrive(room, clip, index); });
+  }
+  scripts[clip.lastFrame()].push_back([this, &room, &clip] {
     clip.stop();
     room.enabletrue();
     for (const Effect& reward : rewards_) {
       if (!clip.removed()) reward(room, clip);
     }
   });
+  for (auto& [frame, steps] : scripts) {
+    clip.setFrameScript(frame, [&clip, steps = std::move(steps), visit = frame] {
+      for (const Script& step : steps) {
+        // A step that moved the clip on has left this frame's other steps behind.
+        if (clip.removed() || clip.frame() != visit) return;
+        step();
+      }
+    });
+  }
 }
 
 void ClipRules::arrive(Gamemc& room, Clip& clip, std::size_t index) const {
   const ClipStage& stage = stages_.at(index);
   clip.stop();
   if (index > 0) room.enabletrue();
-  if (room.state().allSet(stage.flags)) {
+  if (!stage.flags.empty() && room.state().allSet(stage.flags)) {
     clip.gotoAndStop(index + 1 < stages_.size() ? stages_[index + 1].frame : clip.lastFrame());
   } else {
     stage.arm(room, clip);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/clip.h"
@@ -19,7 +20,8 @@ using Effect = std::function<void(Gamemc&, Clip&)>;
 /// A frame on which a clip stops and waits for the player. Every mechanism is a way of filling this in.
 struct ClipStage {
   int frame = 1;
-  std::vector<std::string> flags;  ///< The stage has been passed once all of these are set.
+  /// The stage has been passed once all of these are set. A stage without flags is never passed by them.
+  std::vector<std::string> flags;
   Effect arm;                      ///< Runs on arrival, unless the stage has been passed.
   /// Offers the selected item to the stage; true when it fits.
   std::function<bool(Gamemc&, Clip& clip, const Clip& pressed, ObjectId)> use;
@@ -118,8 +120,12 @@ class ClipRules {
   /// For a puzzle that only one room has.
   ClipRules& stage(ClipStage stage);
 
+  /// Runs whenever the clip enters that frame, before the frame's own stage or ending.
+  ClipRules& onFrame(int frame, Effect effect);
+
   // The last frame. These run again whenever the view is entered with the clip finished.
-  ClipRules& offers(const std::string& child, ObjectId item);
+  /// `flag` marks this pick-up taken where it is not the item's own.
+  ClipRules& offers(const std::string& child, ObjectId item, const std::string& flag = {});
   ClipRules& removes(ObjectId item);
   ClipRules& sets(const std::string& flag);
   /// Has another clip of the view look at its flags again.
@@ -143,9 +149,13 @@ class ClipRules {
 
   std::vector<ClipStage> stages_;
   std::vector<Effect> rewards_;
+  std::vector<std::pair<int, Effect>> frameEffects_;
   std::vector<std::string> pickUps_;
   std::function<void(const std::string&)> onViewEntered_;
 };
+
+/// Lets a press on the clip offer the selected item to the stages of the view's clips.
+void armSocket(Gamemc& room, Clip& clip);
 
 /// The children named `prefix` + 1 to `prefix` + `count`.
 std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);

@@ -22,7 +22,7 @@ struct ClipStage {
   int frame = 1;
   /// The stage has been passed once all of these are set. A stage without flags is never passed by them.
   std::vector<std::string> flags;
-  Effect arm;                      ///< Runs on arrival, unless the stage has been passed.
+  Effect arm;  ///< Runs on arrival, unless the stage has been passed.
   /// Offers the selected item to the stage; true when it fits.
   std::function<bool(Gamemc&, Clip& clip, const Clip& pressed, ObjectId)> use;
 

@@ -40,7 +40,8 @@ void PickUps::object_takenfunc(Clip& clip, ObjectId id, const std::string& flag,
   flying_[flag] = ClipRef(icon);
   // This is only where it flies. The slot is chosen on landing, as the strip may have changed by then.
   const Point to = room_.strip().placeOf(stack != 0 ? stack : inventory.getfreespace());
-  room_.platform().scheduler().moveTo(icon, to, kFlightMs, [this, id, flag, &icon] { subtakeinv(id, flag, icon); });
+  room_.platform().scheduler().moveTo(icon, to, kFlightMs,
+                                      [this, id, flag, &icon] { subtakeinv(id, flag, icon); });
 }
 
 void PickUps::subtakeinv(ObjectId id, const std::string& flag, Clip& icon) {

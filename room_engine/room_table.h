@@ -32,8 +32,8 @@ struct TitleButtons {
 struct RoomSettings {
   std::string store;
   TitleButtons title;
-  std::string pickUpSound;        ///< Played as an item is taken.
-  bool entryMarksSaved = true;    ///< Entering a view makes the game one to continue; else only a pick-up does.
+  std::string pickUpSound;      ///< Played as an item is taken.
+  bool entryMarksSaved = true;  ///< Entering a view makes the game one to continue; else only a pick-up does.
   CoinPolicy dialCoins = CoinPolicy::ClueGatedOnly;
   CoinPolicy sequenceCoins = CoinPolicy::Both;
   int lockOpenDelayMs = 300;

@@ -1,5 +1,6 @@
-// Level 7, The Nursery: a cot side with the toys and a door side with the wardrobe. The doll takes its shapes,
-// the wheels of two boxes and of the door are set by what the toys show, and the door wants three buttons.
+// Level 7, The Nursery: a cot side with the toys and a door side with the wardrobe. The doll takes its
+// shapes, the wheels of two boxes and of the door are set by what the toys show, and the door wants three
+// buttons.
 
 #include "room_engine/gamemc.h"
 #include "rooms/room_07/toys.h"
@@ -24,11 +25,12 @@ enum : ObjectId {
 };
 
 RoomSettings settings() {
-  return {.store = "brellik7",
-          .title = {.play = "play_btn", .resume = "load_btn", .more = "more_btn", .onTap = true, .sound = "but1"},
-          .pickUpSound = "itemcollect",
-          .entryMarksSaved = false,
-          .walkthroughByShell = true};
+  return {
+      .store = "brellik7",
+      .title = {.play = "play_btn", .resume = "load_btn", .more = "more_btn", .onTap = true, .sound = "but1"},
+      .pickUpSound = "itemcollect",
+      .entryMarksSaved = false,
+      .walkthroughByShell = true};
 }
 
 std::map<ObjectId, Item> items() {
@@ -51,7 +53,10 @@ std::map<std::string, ObjectId> loose(int number) { return {{object(number).chil
 
 void cotSide(RoomTable& room) {
   room.views["main1"] = {.loose = loose(5),
-                         .mirrors = {{"smallDrawer1", "open1"}, {"smallDrawer2", "open2"}, {"smallChest", "puzzlesolved1"}}};
+                         .mirrors = {{"smallDrawer1", "open1"},
+                                     {"smallDrawer2", "open2"},
+                                     {"smallChest", "puzzlesolved1"},
+                                     {"smallDoll", "Clue2_saw"}}};
   room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}};
   room.views["zoom4"] = {.back = "main1", .loose = loose(5)};
   room.views["zoom5"] = {.back = "main1", .clips = {"doll"}};
@@ -66,13 +71,16 @@ void cotSide(RoomTable& room) {
   offers(room.clip("knifeHolder"), 10);
 
   // The bead box counts the balloons of the toy house; its screwdriver opens the doll's back.
-  ClipRules& chest = room.clip("screwdriverBox").stage(
-      wheels({.answer = {5, 4, 3, 2}, .clue = "Clue1_saw", .flag = "puzzlesolved1", .paysCoins = true}));
+  ClipRules& chest =
+      room.clip("screwdriverBox")
+          .stage(wheels(
+              {.answer = {5, 4, 3, 2}, .clue = "Clue1_saw", .flag = "puzzlesolved1", .paysCoins = true}));
   offers(locksInput(chest, 2, 9), 3);
 
   // The doll: four shapes in her hollows, the ribbon cut, her back unscrewed, and the little doll inside
   // holds the picture of the towers.
-  ClipRules& doll = room.clip("doll").stage(shapeSorter("zoom5", {StarShape, MoonShape, HeartShape, FlowerShape}));
+  ClipRules& doll =
+      room.clip("doll").stage(shapeSorter("zoom5", {StarShape, MoonShape, HeartShape, FlowerShape}));
   doll.socket({.frame = 2, .view = "zoom5", .item = Knife, .flag = "obj_hit10"});
   locksInput(doll, 3, 39).socket({.frame = 40, .view = "zoom5", .item = ScrewDriver, .flag = "obj_hit3"});
   locksInput(doll, 41, 164).hotspot({.frame = 165, .child = "mc", .flag = "Clue2_saw"});
@@ -82,7 +90,10 @@ void cotSide(RoomTable& room) {
 void doorSide(RoomTable& room) {
   room.views["main2"] = {.clips = {"door", "great"},
                          .loose = loose(6),
-                         .mirrors = {{"smallDrawer3", "open3"}, {"smallBox", "puzzlesolved2"}, {"smallWardrobe", "obj_hit9"}}};
+                         .mirrors = {{"smallDrawer3", "open3"},
+                                     {"smallBox", "puzzlesolved2"},
+                                     {"smallWardrobe", "obj_hit9"},
+                                     {"smallKey", "obj_taken9"}}};
   room.views["zoom1"] = {.back = "main2", .loose = loose(6)};
   room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}};
   room.views["zoom8"] = {.back = "main2", .clips = {"clueClip"}};

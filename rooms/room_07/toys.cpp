@@ -126,7 +126,9 @@ ClipRules& buttonBox(ClipRules& rules, int pickUp) {
 
 ClipStage shapeSorter(const std::string& view, const std::vector<ObjectId>& shapes) {
   const auto flagOf = [](ObjectId shape) { return "obj_hit" + std::to_string(shape); };
-  const auto hollow = [](Clip& clip, ObjectId shape) -> Clip& { return clip.at("s" + std::to_string(shape)); };
+  const auto hollow = [](Clip& clip, ObjectId shape) -> Clip& {
+    return clip.at("s" + std::to_string(shape));
+  };
   ClipStage stage{.frame = 1, .children = {{"hit1"}}};
   for (const ObjectId shape : shapes) {
     stage.flags.push_back(flagOf(shape));

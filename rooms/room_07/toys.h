@@ -1,7 +1,8 @@
 #pragma once
 
 // What the nursery does in its own way: its wheels stop at their ends, its drawers open and shut, its button
-// boxes open afresh at every visit, its doll takes four shapes, and its clips lock input on frames of their own.
+// boxes open afresh at every visit, its doll takes four shapes, and its clips lock input on frames of their
+// own.
 
 #include <string>
 #include <vector>

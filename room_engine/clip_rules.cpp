@@ -47,6 +47,10 @@ ClipRules& ClipRules::starts(const std::string& clip) {
   return then([clip](Gamemc& room, Clip&) { room.table().clips.at(clip).start(room, room.clip().at(clip)); });
 }
 
+ClipRules& ClipRules::bouncesTo(const std::string& view) {
+  return then([view](Gamemc& room, Clip&) { room.clip().gotoAndStop(view); });
+}
+
 ClipRules& ClipRules::exits() {
   return then([](Gamemc& room, Clip&) { room.removel(); });
 }
@@ -81,7 +85,7 @@ void ClipRules::arrive(Gamemc& room, Clip& clip, std::size_t index) const {
   const ClipStage& stage = stages_.at(index);
   clip.stop();
   if (index > 0) room.enabletrue();
-  if (!stage.flags.empty() && room.state().allSet(stage.flags)) {
+  if (!stage.rests && room.state().allSet(stage.flags)) {
     clip.gotoAndStop(index + 1 < stages_.size() ? stages_[index + 1].frame : clip.lastFrame());
   } else {
     stage.arm(room, clip);
@@ -94,8 +98,8 @@ bool ClipRules::use(Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item
   });
 }
 
-void ClipRules::viewEntered(const std::string& label) const {
-  if (onViewEntered_) onViewEntered_(label);
+void ClipRules::viewEntered(Gamemc& room, const std::string& label) const {
+  for (const auto& hear : onViewEntered_) hear(room, label);
 }
 
 }  // namespace brellik

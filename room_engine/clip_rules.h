@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,9 +21,9 @@ using Effect = std::function<void(Gamemc&, Clip&)>;
 /// A frame on which a clip stops and waits for the player. Every mechanism is a way of filling this in.
 struct ClipStage {
   int frame = 1;
-  /// The stage has been passed once all of these are set. A stage without flags is never passed by them.
-  std::vector<std::string> flags;
-  Effect arm;  ///< Runs on arrival, unless the stage has been passed.
+  std::vector<std::string> flags;  ///< The stage has been passed once all of these are set.
+  Effect arm;                      ///< Runs on arrival, unless the stage has been passed.
+  bool rests = false;  ///< Never passed: the clip waits here at every arrival, whatever the flags.
   /// Offers the selected item to the stage; true when it fits.
   std::function<bool(Gamemc&, Clip& clip, const Clip& pressed, ObjectId)> use;
 
@@ -43,6 +44,7 @@ struct Socket {
   std::string flag;
   std::string needs;         ///< A flag without which nothing fits.
   int count = 0;             ///< Takes the whole stack, and only one of this size.
+  bool wholeStack = false;   ///< Takes the whole stack, whatever its size.
   bool pressedOnly = false;  ///< Otherwise a press on any socket of the view will do.
 };
 
@@ -105,6 +107,54 @@ struct SelfOpening {
   bool paysCoins = false;
 };
 
+/// Buttons q1, q2, ... that each turn their own dial a1, a2, ... one frame on, on a press. It plays no sound,
+/// locks no input and asks for no coins; the dials' places are not saved.
+struct Clock {
+  int frame = 1;
+  std::vector<int> answer;  ///< The frame of each dial.
+  /// Instead, the buttons in the order of their presses. A wrong press starts it again, and is not its first.
+  std::vector<int> order;
+  std::string flag;
+  std::string needs;  ///< A flag without which the right dials do nothing.
+  int opensAt = 0;    ///< The frame from which it plays on once solved; by default the one after `frame`.
+};
+
+/// Tiles i1, i2, ... whose pictures (frames) two taps exchange. Every entry deals the start pictures again.
+struct TileSwap {
+  std::vector<int> deal;  ///< Each tile's first picture.
+  std::vector<int> goal;
+  /// The tiles that each tile may exchange with; with none, any two may.
+  std::vector<std::vector<int>> neighbours;
+  std::string flag;
+};
+
+/// Tiles q1, q2, ... that glow when picked and glide past each other to exchange their pictures.
+struct GlidingTiles {
+  std::vector<int> deal;
+  std::vector<int> goal;
+  std::string flag;
+  std::uint32_t glow = 0x33FFFF;
+  std::string needs;          ///< A flag without which the goal does nothing.
+  bool locksOnSolve = false;  ///< Input stays locked until the clip's last frame.
+};
+
+/// A clip that shows a clue as often as the player likes, and sets a flag once it has been read.
+struct ClueReader {
+  /// A tap on `child` (on the clip itself when empty) plays the clue from `from` with input locked, and at
+  /// `until` (by default the last frame) the reader returns to frame 1.
+  struct Reading {
+    std::string child;
+    int from = 2;
+    std::string label;  ///< Plays from this label instead.
+    int until = 0;
+  };
+
+  std::string flag;
+  /// With none, each tap turns one page (frame), the last page back to the first, and reaching the last sets
+  /// the flag. With readings, a tap sets it.
+  std::vector<Reading> readings;
+};
+
 /// One row of a room's table: a clip's stages in frame order, then what its last frame gives.
 class ClipRules {
  public:
@@ -117,6 +167,12 @@ class ClipRules {
   ClipRules& slotPanel(const SlotPanel& panel);
   ClipRules& reusableSocket(const ReusableSocket& socket);
   ClipRules& opensByItself(const SelfOpening& opening);
+  ClipRules& clock(const Clock& clock);
+  /// On frame 1, which the solved puzzle plays on from.
+  ClipRules& tileSwap(const TileSwap& puzzle);
+  ClipRules& glidingTiles(const GlidingTiles& puzzle);
+  /// On frame 1, to which it always returns.
+  ClipRules& clueReader(const ClueReader& reader);
   /// For a puzzle that only one room has.
   ClipRules& stage(ClipStage stage);
 
@@ -124,13 +180,16 @@ class ClipRules {
   ClipRules& onFrame(int frame, Effect effect);
 
   // The last frame. These run again whenever the view is entered with the clip finished.
-  /// `flag` marks this pick-up taken where it is not the item's own.
+  /// `flag`, for an item that lies in several places, is the flag of this place.
   ClipRules& offers(const std::string& child, ObjectId item, const std::string& flag = {});
   ClipRules& removes(ObjectId item);
   ClipRules& sets(const std::string& flag);
   /// Has another clip of the view look at its flags again.
   ClipRules& starts(const std::string& clip);
   ClipRules& exits();
+  /// Sends the room on to another view, with no sound or fade. So once the clip has finished, its view can no
+  /// longer be seen: every entry forwards at once.
+  ClipRules& bouncesTo(const std::string& view);
   ClipRules& then(Effect effect);
 
   /// Attaches the start, mid and stop callbacks to a clip that has just come on show.
@@ -139,7 +198,7 @@ class ClipRules {
   void start(Gamemc& room, Clip& clip) const { arrive(room, clip, 0); }
   bool use(Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item) const;
   /// Tells the row that the player has entered a view, whether or not the clip is in it.
-  void viewEntered(const std::string& label) const;
+  void viewEntered(Gamemc& room, const std::string& label) const;
 
   const std::vector<ClipStage>& stages() const { return stages_; }
   const std::vector<std::string>& pickUps() const { return pickUps_; }
@@ -151,7 +210,7 @@ class ClipRules {
   std::vector<Effect> rewards_;
   std::vector<std::pair<int, Effect>> frameEffects_;
   std::vector<std::string> pickUps_;
-  std::function<void(const std::string&)> onViewEntered_;
+  std::vector<std::function<void(Gamemc&, const std::string&)>> onViewEntered_;
 };
 
 /// Lets a press on the clip offer the selected item to the stages of the view's clips.

@@ -14,15 +14,18 @@ void Navigation::viewHandler(const std::string& label) {
   for (const char* button : {"backbtn", "closeBtn"}) {
     if (Clip* found = scene.find(button)) found->pointer.buttonMode = true;
   }
-  for (const auto& [name, rules] : room_.table().clips) rules.viewEntered(label);
-  for (const auto& [name, item] : view.loose) room_.pickUps().offer(scene.at(name), item);
+  for (const auto& [name, rules] : room_.table().clips) rules.viewEntered(room_, label);
+  for (const auto& [name, item] : view.loose) {
+    const auto own = view.takenAs.find(name);
+    room_.pickUps().offer(scene.at(name), item, own != view.takenAs.end() ? own->second : std::string());
+  }
   for (const auto& [name, flag] : view.mirrors) scene.at(name).gotoAndStop(room_.state().isSet(flag) ? 2 : 1);
   for (const std::string& name : view.clips) room_.table().clips.at(name).wire(room_, scene.at(name));
 }
 
 void Navigation::zoomfun(const std::string& name) {
   if (name == "backbtn") {
-    moveTo(room_.table().views.at(room_.label()).back, "but");
+    if (const std::string back = room_.table().backOf(room_.label()); !back.empty()) moveTo(back, "but");
   } else if (name == "closeBtn") {
     closeWindow();
   } else if (room_.table().views.contains(name)) {

@@ -12,8 +12,8 @@ class PickUps {
  public:
   explicit PickUps(Gamemc& room) : room_(room) {}
 
-  /// Hides the clip if its item has been taken, and otherwise lets a tap take it. `flag` marks this one
-  /// taken, where several pick-ups give units of one item; by default it is the item's own.
+  /// Hides the clip if its item has been taken, and otherwise lets a tap take it. An item that lies in
+  /// several places, to be stacked, has a flag for each place; by default it is the item's own.
   void offer(Clip& clip, ObjectId id, const std::string& flag = {});
   /// Ends all flights without their landing.
   void cancel();
@@ -25,8 +25,8 @@ class PickUps {
   void subtakeinv(ObjectId id, const std::string& flag, Clip& icon);
 
   Gamemc& room_;
-  /// By their flags. There can be several, since any clip that comes to rest gives input back.
-  std::map<std::string, ClipRef> flying_;
+  /// There can be several, since any clip that comes to rest gives input back.
+  std::map<std::string, ClipRef> flying_;  ///< By the flag that each will set.
 };
 
 }  // namespace brellik

@@ -42,14 +42,23 @@ struct RoomSettings {
   bool walkthroughByShell = false;  ///< The walkthrough button goes to the shell's panel, not to the page.
   /// Closing a window removes every spent container, not only those that open that window.
   bool spentAsGroup = false;
+  /// Where the back button of a close-up whose view names none leads, by the close-up's number: each entry
+  /// holds from its number up to the next entry's.
+  std::map<int, std::string> backs;
 };
+
+/// The engine's later form, on which the last rooms run: music from the start, coins for every lock, and
+/// fixed back targets.
+RoomSettings laterForm(std::string store);
 
 /// What a view's handler wires.
 struct View {
   std::string back;                       ///< Where a close-up's back button leads.
   std::vector<std::string> clips;         ///< Rows of the table, in the order in which they are armed.
   std::map<std::string, ObjectId> loose;  ///< Pick-ups that lie in the view itself.
-  std::string sets;                       ///< A clue flag that entering sets.
+  /// Loose pick-ups of an item that lies in several places, each with the flag of its own place.
+  std::map<std::string, std::string> takenAs;
+  std::string sets;  ///< A clue flag that entering sets.
   /// Two-frame clips without rules of their own, which show frame 2 once their flag is set.
   std::map<std::string, std::string> mirrors;
 };
@@ -62,6 +71,8 @@ struct RoomTable {
   std::map<std::string, ClipRules> clips;
 
   ClipRules& clip(const std::string& name) { return clips[name]; }
+  /// Where the back button of a view leads; empty if nowhere.
+  std::string backOf(const std::string& label) const;
 };
 
 inline bool isInnerWindow(std::string_view label) { return label.starts_with("iner"); }

@@ -59,7 +59,7 @@ ClipRules& ClipRules::socket(const Socket& socket) {
                       (!socket.pressedOnly || &pressed == &clip);
     if (!fits) return false;
     fit(room, socket.flag);
-    if (socket.count != 0) {
+    if (socket.count != 0 || socket.wholeStack) {
       room.inventory().visiblefalse(item);
     } else {
       room.inventory().rearrange1();
@@ -103,9 +103,9 @@ ClipRules& ClipRules::slotPanel(const SlotPanel& panel) {
 
 ClipRules& ClipRules::reusableSocket(const ReusableSocket& socket) {
   const auto step = std::make_shared<std::size_t>(0);  // Outlives the view, but is never saved.
-  onViewEntered_ = [step, view = socket.restartsIn](const std::string& label) {
+  onViewEntered_.emplace_back([step, view = socket.restartsIn](Gamemc&, const std::string& label) {
     if (label == view) *step = 0;
-  };
+  });
 
   const auto arm = [socket](Gamemc& room, Clip& clip) {
     armSocket(room, clip);

@@ -107,7 +107,14 @@ void doorSide(RoomTable& room) {
   toggleDrawer(room.clip("drawer3"), "open3", 14, 7);
   buttonBox(room.clip("buttonBox2"), 22);
   offers(room.clip("keyHolder"), 9);
-  peepShow(room.clip("clueClip"), {{2, 25}, {26, 50}, {51, 75}, {76, 100}}, "Clue1_saw");
+  // Each neighbour of the doll's house comes to its window with its balloons, for as long as it takes to
+  // count.
+  room.clip("clueClip")
+      .clueReader({.flag = "Clue1_saw",
+                   .readings = {{.child = "mc1", .from = 2, .until = 25},
+                                {.child = "mc2", .from = 26, .until = 50},
+                                {.child = "mc3", .from = 51, .until = 75},
+                                {.child = "mc4", .from = 76}}});
 
   // The ring box is set to the towers inside the doll.
   ClipRules& box = room.clip("keyBox").stage(
@@ -127,16 +134,17 @@ void doorSide(RoomTable& room) {
                                        .opensFrom = 3,
                                        .removes = CluePaper}));
   locksInput(lock, 3, 9).socket({.frame = 10, .view = "zoom14", .item = DoorKey, .flag = "obj_hit8"});
-  locksInput(lock, 11, 29).then([](Gamemc& game, Clip&) { game.clip().gotoAndStop("main2"); });
+  locksInput(lock, 11, 29).bouncesTo("main2");
 
   // The door shows the lock's progress, and opens once its key has turned.
-  const auto rests = [](Gamemc&, Clip&) {};
+  const auto waits = [](Gamemc&, Clip&) {};
+  const auto opensOnceTheKeyHasTurned = [](Gamemc& game, Clip& clip) {
+    if (game.state().isSet("obj_hit8")) clip.gotoAndPlay(4);
+  };
   ClipRules& door = room.clip("door")
-                        .stage({.frame = 1, .flags = {"obj_hit2"}, .arm = rests})
-                        .stage({.frame = 2, .flags = {"puzzlesolved3"}, .arm = rests})
-                        .stage({.frame = 3, .arm = [](Gamemc& game, Clip& clip) {
-                                  if (game.state().isSet("obj_hit8")) clip.gotoAndPlay(4);
-                                }});
+                        .stage({.frame = 1, .flags = {"obj_hit2"}, .arm = waits})
+                        .stage({.frame = 2, .flags = {"puzzlesolved3"}, .arm = waits})
+                        .stage({.frame = 3, .arm = opensOnceTheKeyHasTurned, .rests = true});
   locksInput(door, 4, 29).then([](Gamemc& game, Clip&) { game.clip().at("great").gotoAndPlay(2); });
   locksInput(room.clip("great"), 2, 18).exits();
 }

@@ -110,7 +110,7 @@ ClipRules& buttonBox(ClipRules& rules, int pickUp) {
       rearm(clip.at("mc"), "movefun1", [&clip, frame](const PointerEvent&) { clip.gotoAndPlay(frame); });
     };
   };
-  rules.stage({.frame = 1, .arm = playsOnFrom(2), .children = {kHandle}});
+  rules.stage({.frame = 1, .arm = playsOnFrom(2), .rests = true, .children = {kHandle}});
   rules.onFrame(2, [pickUp](Gamemc& room, Clip& clip) { offer(room, clip, pickUp); });
   locksInput(rules, 2, kOpen - 1);
   rules.stage({.frame = kOpen,
@@ -119,6 +119,7 @@ ClipRules& buttonBox(ClipRules& rules, int pickUp) {
                      offer(room, clip, pickUp);
                      close(room, clip);
                    },
+               .rests = true,
                .children = {{object(pickUp).child}}});
   locksInput(rules, kOpen + 1, 2 * kOpen - 1);
   return rules.then(playsOnFrom(1));
@@ -152,25 +153,6 @@ ClipStage shapeSorter(const std::string& view, const std::vector<ObjectId>& shap
     return true;
   };
   return stage;
-}
-
-ClipRules& peepShow(ClipRules& rules, const std::vector<Scene>& scenes, const std::string& flag) {
-  const auto arm = [scenes, flag](Gamemc& room, Clip& clip) {
-    for (std::size_t k = 0; k < scenes.size(); ++k) {
-      rearm(clip.at("mc" + std::to_string(k + 1)), "movefun1",
-            [&room, &clip, flag, from = scenes[k].from](const PointerEvent&) {
-              clip.gotoAndPlay(from);
-              room.state().set(flag);
-            });
-    }
-  };
-  ClipStage stage{.frame = 1, .arm = arm};
-  for (std::size_t k = 0; k < scenes.size(); ++k) {
-    stage.children.push_back({"mc" + std::to_string(k + 1)});
-    locksInput(rules, scenes[k].from, scenes[k].back - 1);
-    rules.onFrame(scenes[k].back, [](Gamemc&, Clip& clip) { clip.gotoAndStop(1); });
-  }
-  return rules.stage(stage);
 }
 
 }  // namespace brellik::nursery

@@ -51,12 +51,4 @@ ClipRules& buttonBox(ClipRules& rules, int pickUp);
 /// 300 ms after the fourth the doll moves on to frame 2.
 ClipStage shapeSorter(const std::string& view, const std::vector<ObjectId>& shapes);
 
-/// Windows `mc1`, `mc2`, ...: a tap on one plays its scene, with input locked, and sets `flag`. The scene
-/// can be watched again as often as the player likes.
-struct Scene {
-  int from;  ///< Its first frame.
-  int back;  ///< The frame that returns to frame 1.
-};
-ClipRules& peepShow(ClipRules& rules, const std::vector<Scene>& scenes, const std::string& flag);
-
 }  // namespace brellik::nursery

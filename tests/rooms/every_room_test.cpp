@@ -75,48 +75,10 @@ TEST_P(EveryRoom, CanBeFinishedAfterRandomPlay) {
   }
 }
 
-void checkClip(Clip& clip, const ClipRules& rules) {
-  for (const ClipStage& stage : rules.stages()) {
-    clip.gotoAndStop(stage.frame);
-    EXPECT_LT(stage.frame, clip.lastFrame()) << clip.name();
-    EXPECT_TRUE(stage.label.empty() || clip.frameOf(stage.label) > stage.frame) << clip.name();
-    for (const ClipStage::Child& child : stage.children) {
-      EXPECT_GE(clip.at(child.name).lastFrame(), child.frames) << clip.name() << "." << child.name;
-    }
-  }
-  clip.gotoAndStop(clip.lastFrame());
-  for (const std::string& pickUp : rules.pickUps()) clip.at(pickUp);
-}
-
 // A missing label, child or frame throws, naming the artwork's file and line.
 TEST_P(EveryRoom, ArtworkHasAllThatTheTableNamesAndEveryViewAWayOut) {
   Player player(GetParam(), saves);
-  const RoomTable& table = player.room().table();
-  const auto package = player.room().clip().package();
-  Clip& artwork = player.platform().stage().root().addChild(package).at("gameMc");
-
-  for (const auto& [label, view] : table.views) {
-    SCOPED_TRACE(label);
-    artwork.gotoAndStop(label);
-    for (const std::string& name : view.clips) checkClip(artwork.at(name), table.clips.at(name));
-    for (const auto& loose : view.loose) artwork.at(loose.first);
-    for (const auto& mirror : view.mirrors) artwork.at(mirror.first).gotoAndStop(2);
-
-    bool wayOut = artwork.find("closeBtn") != nullptr || table.views.contains(view.back);
-    for (const ClipOnShow& clip : clipsOnShow(artwork)) {
-      const std::string name = clip.path.substr(clip.path.rfind('.') + 1);
-      if (!name.starts_with("main") && !name.starts_with("zoom")) continue;
-      EXPECT_TRUE(table.views.contains(name)) << clip.path << " leads nowhere";
-      wayOut = wayOut || label.starts_with("main");
-    }
-    EXPECT_TRUE(wayOut);
-  }
-
-  Clip& icon = artwork.addChild(package, "tweenMc");
-  for (const auto& [id, item] : table.items) {
-    icon.gotoAndStop(id);
-    EXPECT_FALSE(icon.entries().empty()) << "no picture of item " << id << ", " << item.name;
-  }
+  expectArtworkFits(player);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/rooms/player.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -25,7 +27,49 @@ bool moves(const Clip& clip) {
 
 int mainNumber(const std::string& label) { return std::stoi(label.substr(4)); }
 
+void checkClip(Clip& clip, const ClipRules& rules) {
+  for (const ClipStage& stage : rules.stages()) {
+    clip.gotoAndStop(stage.frame);
+    EXPECT_LT(stage.frame, clip.lastFrame()) << clip.name();
+    EXPECT_TRUE(stage.label.empty() || clip.frameOf(stage.label) > stage.frame) << clip.name();
+    for (const ClipStage::Child& child : stage.children) {
+      EXPECT_GE(clip.at(child.name).lastFrame(), child.frames) << clip.name() << "." << child.name;
+    }
+  }
+  clip.gotoAndStop(clip.lastFrame());
+  for (const std::string& pickUp : rules.pickUps()) clip.at(pickUp);
+}
+
 }  // namespace
+
+void expectArtworkFits(Player& player) {
+  const RoomTable& table = player.room().table();
+  const auto package = player.room().clip().package();
+  Clip& artwork = player.platform().stage().root().addChild(package).at("gameMc");
+
+  for (const auto& [label, view] : table.views) {
+    SCOPED_TRACE(label);
+    artwork.gotoAndStop(label);
+    for (const std::string& name : view.clips) checkClip(artwork.at(name), table.clips.at(name));
+    for (const auto& loose : view.loose) artwork.at(loose.first);
+    for (const auto& mirror : view.mirrors) artwork.at(mirror.first).gotoAndStop(2);
+
+    bool wayOut = artwork.find("closeBtn") != nullptr || table.views.contains(table.backOf(label));
+    for (const ClipOnShow& clip : clipsOnShow(artwork)) {
+      const std::string name = clip.path.substr(clip.path.rfind('.') + 1);
+      if (!name.starts_with("main") && !name.starts_with("zoom")) continue;
+      EXPECT_TRUE(table.views.contains(name)) << clip.path << " leads nowhere";
+      wayOut = wayOut || label.starts_with("main");
+    }
+    EXPECT_TRUE(wayOut);
+  }
+
+  Clip& icon = artwork.addChild(package, "tweenMc");
+  for (const auto& [id, item] : table.items) {
+    icon.gotoAndStop(id);
+    EXPECT_FALSE(icon.entries().empty()) << "no picture of item " << id << ", " << item.name;
+  }
+}
 
 std::vector<RouteStep> routeOf(int level) {
   std::ifstream file(std::string(BRELLIK_ROOMS_DIR) + (level < 10 ? "/room_0" : "/room_") +
@@ -52,6 +96,12 @@ Player::Player(int level, MemoryStorage& saves)
 void Player::leaveTitlePage() {
   const TitleButtons& title = room().table().settings.title;
   touch(reach(title.resume) ? title.resume : title.play);
+}
+
+Player::Player(int level, MemoryStorage& saves, const std::filesystem::path& levels,
+               const LevelStarter& starter)
+    : Session(level, {.levels = levels, .storage = &saves}, defaultSettings(), starter), level_(level) {
+  leaveTitlePage();
 }
 
 Player::Player(int level, MemoryStorage& saves, Hosted /*tag*/)
@@ -119,7 +169,7 @@ void Player::goTo(const std::string& target) {
         if (item.window == target && room().inventory().count(id) > 0) return select(id);
       }
     } else if (!follow(target)) {
-      const int goal = mainNumber(target.starts_with("zoom") ? table.views.at(target).back : target);
+      const int goal = mainNumber(target.starts_with("zoom") ? table.backOf(target) : target);
       if (goal != mainNumber(here))
         follow("main" + std::to_string(mainNumber(here) + (goal > mainNumber(here) ? 1 : -1)));
     }

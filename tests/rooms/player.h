@@ -22,11 +22,18 @@ struct RouteStep {
 
 std::vector<RouteStep> routeOf(int level);
 
+class Player;
+/// Expects of the artwork all that the table names, and a way out of every view. A missing label, child or
+/// frame throws, naming the artwork's file and line.
+void expectArtworkFits(Player& player);
+
 /// Plays a level with real presses. Whatever a player could not do throws std::runtime_error.
 class Player : public Session {
  public:
   /// Goes past the title page: by Continue if it is there, else by Play.
   Player(int level, MemoryStorage& saves);
+  /// A level whose package is in `levels` and whose table `starter` gives.
+  Player(int level, MemoryStorage& saves, const std::filesystem::path& levels, const LevelStarter& starter);
   /// The same from within the whole game, where the level must be the highest open one.
   struct Hosted {};
   Player(int level, MemoryStorage& saves, Hosted);

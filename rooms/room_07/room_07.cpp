@@ -56,7 +56,8 @@ void cotSide(RoomTable& room) {
                          .mirrors = {{"smallDrawer1", "open1"},
                                      {"smallDrawer2", "open2"},
                                      {"smallChest", "puzzlesolved1"},
-                                     {"smallDoll", "Clue2_saw"}}};
+                                     {"smallDoll", "Clue2_saw"},
+                                     {"smallKnife", "obj_taken10"}}};
   room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}};
   room.views["zoom4"] = {.back = "main1", .loose = loose(5)};
   room.views["zoom5"] = {.back = "main1", .clips = {"doll"}};

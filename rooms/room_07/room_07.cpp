@@ -117,11 +117,12 @@ void doorSide(RoomTable& room) {
                                 {.child = "mc3", .from = 51, .until = 75},
                                 {.child = "mc4", .from = 76}}});
 
-  // The ring box is set to the towers inside the doll.
+  // The key box's sliders rise as high as the towers inside the doll.
   ClipRules& box = room.clip("keyBox").stage(
       wheels({.answer = {4, 3, 5, 2}, .clue = "Clue2_saw", .flag = "puzzlesolved2", .paysCoins = true}));
   offers(locksInput(box, 2, 14), 8);
 
+  // `soba` is the wardrobe, which the little key opens.
   ClipRules& wardrobe = room.clip("soba").socket({.view = "zoom15", .item = WardrobeKey, .flag = "obj_hit9"});
   offers(locksInput(wardrobe, 2, 24), 11);
 
@@ -147,6 +148,7 @@ void doorSide(RoomTable& room) {
                         .stage({.frame = 2, .flags = {"puzzlesolved3"}, .arm = waits})
                         .stage({.frame = 3, .arm = opensOnceTheKeyHasTurned, .rests = true});
   locksInput(door, 4, 29).then([](Gamemc& game, Clip&) { game.clip().at("great").gotoAndPlay(2); });
+  // `great`, the glow of the way out, ends the level.
   locksInput(room.clip("great"), 2, 18).exits();
 }
 

@@ -6,5 +6,6 @@ namespace brellik {
 
 RoomTable room07();
 RoomTable room10();
+RoomTable room12();
 
 }  // namespace brellik

@@ -6,7 +6,7 @@
 
 namespace brellik {
 
-std::map<int, RoomTable (*)()> allRooms() { return {{7, room07}, {10, room10}, {12, room12}}; }
+std::map<int, RoomTable (*)()> allRooms() { return {{7, room07}, {10, room10}, {11, room11}, {12, room12}}; }
 
 std::unique_ptr<Level> startLevel(Platform& platform, int level,
                                   const std::shared_ptr<const Package>& package, Clip& container,

@@ -199,10 +199,12 @@ void Player::play(const RouteStep& step) {
 }
 
 std::string Player::dialPart(const std::string& clip, std::size_t index) {
-  // The parts that the stage on show names, or else a1, a2, ...
-  const int frame = room().clip().at(clip).frame();
+  // The parts that the stage on show names, or else a1, a2, ... The lock may have gone with its view.
+  const Clip* lock = room().clip().find(clip);
   for (const ClipStage& stage : room().table().clips.at(clip).stages()) {
-    if (stage.frame == frame && stage.children.size() > index) return stage.children[index].name;
+    if (lock != nullptr && stage.frame == lock->frame() && stage.children.size() > index) {
+      return stage.children[index].name;
+    }
   }
   return "a" + std::to_string(index + 1);
 }

@@ -8,6 +8,7 @@ namespace brellik {
 
 std::map<int, RoomTable (*)()> allRooms() {
   return {
+      {7, room07},
       {8, room08},
       {10, room10},
       {11, room11},

@@ -4,6 +4,7 @@
 
 namespace brellik {
 
+RoomTable room07();
 RoomTable room08();
 RoomTable room10();
 RoomTable room11();

@@ -5,5 +5,6 @@
 namespace brellik {
 
 RoomTable room10();
+RoomTable room13();
 
 }  // namespace brellik

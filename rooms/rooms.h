@@ -5,6 +5,8 @@
 namespace brellik {
 
 RoomTable room10();
+RoomTable room11();
+RoomTable room12();
 RoomTable room13();
 
 }  // namespace brellik

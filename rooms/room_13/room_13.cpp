@@ -133,7 +133,7 @@ void range(RoomTable& room) {
   room.views["zoom17"] = {.back = "main4", .clips = {"m4zm17"}};
   room.views["zoom18"] = {.back = "main4", .clips = {"m4zm18"}};
 
-  // The oven: open its door, and the padlock on the warming tray comes off by the kettle's steam.
+  // The oven: open its door, and the warming tray waits for its padlock, whose code the kettle's steam shows.
   room.clip("m4zm18")
       .hotspot({.flag = "num18_corrected"})
       .opensByItself({.frame = 48, .trigger = "num17_corrected", .flag = "puzzlesolved18"})

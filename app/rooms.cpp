@@ -13,6 +13,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {10, room10},
       {11, room11},
       {12, room12},
+      {13, room13},
   };
 }
 

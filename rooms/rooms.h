@@ -9,5 +9,6 @@ RoomTable room08();
 RoomTable room10();
 RoomTable room11();
 RoomTable room12();
+RoomTable room13();
 
 }  // namespace brellik

@@ -6,7 +6,7 @@
 
 namespace brellik {
 
-std::map<int, RoomTable (*)()> allRooms() { return {{10, room10}}; }
+std::map<int, RoomTable (*)()> allRooms() { return {{9, room09}, {10, room10}}; }
 
 std::unique_ptr<Level> startLevel(Platform& platform, int level,
                                   const std::shared_ptr<const Package>& package, Clip& container,

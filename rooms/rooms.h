@@ -4,6 +4,7 @@
 
 namespace brellik {
 
+RoomTable room09();
 RoomTable room10();
 
 }  // namespace brellik

@@ -178,12 +178,19 @@ void Player::play(const RouteStep& step) {
       touch(step.clip);
     } else if (step.action == "keys") {
       touch(step.clip + ".a" + std::to_string(number));
-    } else if (step.action == "dial") {
+    } else if (step.action == "flip") {
+      touch(step.clip + ".c" + std::to_string(number));
+    } else if (step.action == "put") {
+      select(number);
+      touch(step.clip + ".c" + std::to_string(index + 1));
+    } else if (step.action == "dial" || step.action == "turn") {
+      // A dial turns when it is tapped, or a clock's hand when its button is pressed.
       const std::string part = step.clip + ".a" + std::to_string(index + 1);
+      const std::string turner = step.action == "dial" ? part : step.clip + ".q" + std::to_string(index + 1);
       for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;
            ++turns) {
         require(turns < find(part)->lastFrame(), part + " does not turn to its answer");
-        touch(part);
+        touch(turner);
       }
     }
   }

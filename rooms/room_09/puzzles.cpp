@@ -42,10 +42,11 @@ ClipStage lockingInput(ClipStage stage) {
   return stage;
 }
 
-ClipStage brokenDisc(std::vector<std::string> taken) {
+ClipStage brokenDisc(const std::vector<std::string>& taken) {
   ClipStage stage{.frame = 1, .flags = taken, .children = numberedChildren('c', taken.size())};
   stage.arm = [taken](Gamemc& room, Clip& clip) {
-    for (std::size_t n = 1; n <= taken.size(); ++n) numbered(clip, n).setVisible(room.state().isSet(taken[n - 1]));
+    for (std::size_t n = 1; n <= taken.size(); ++n)
+      numbered(clip, n).setVisible(room.state().isSet(taken[n - 1]));
   };
   return stage;
 }
@@ -79,14 +80,16 @@ ClipStage pencilStand(const PencilStand& stand) {
 
   const auto press = [stand](Gamemc& room, Clip& clip, Clip& slot) {
     const ObjectId selected = room.inventory().selected();
-    const auto pencil = std::find_if(stand.pencils.begin(), stand.pencils.end(),
-                                     [selected](const PencilStand::Pencil& each) { return each.item == selected; });
+    const auto pencil =
+        std::find_if(stand.pencils.begin(), stand.pencils.end(),
+                     [selected](const PencilStand::Pencil& each) { return each.item == selected; });
     if (pencil != stand.pencils.end()) {
       room.sound().playsound("fit");
       slot.gotoAndStop(pencil->frame);
     }
     bool right = room.state().isSet(stand.clue);
-    for (std::size_t n = 1; n <= stand.answer.size(); ++n) right = right && numbered(clip, n).frame() == stand.answer[n - 1];
+    for (std::size_t n = 1; n <= stand.answer.size(); ++n)
+      right = right && numbered(clip, n).frame() == stand.answer[n - 1];
     if (right) {
       room.state().set(stand.flag);
       for (const ObjectId item : stand.removes) room.inventory().visiblefalse(item);
@@ -100,7 +103,8 @@ ClipStage pencilStand(const PencilStand& stand) {
     for (std::size_t n = 1; n <= slots; ++n) {
       Clip& slot = numbered(clip, n);
       slot.gotoAndStop(1);
-      slot.arm(Pointer::Press, "pencil", [&room, &clip, &slot, press](const PointerEvent&) { press(room, clip, slot); });
+      slot.arm(Pointer::Press, "pencil",
+               [&room, &clip, &slot, press](const PointerEvent&) { press(room, clip, slot); });
     }
   };
   return stage;

@@ -19,7 +19,7 @@ ClipStage alsoRemoving(ClipStage stage, ObjectId item);
 ClipStage lockingInput(ClipStage stage);
 
 /// The broken disc on frame 1: shows the pieces c1, c2, ... found so far, and moves on once all are taken.
-ClipStage brokenDisc(std::vector<std::string> taken);
+ClipStage brokenDisc(const std::vector<std::string>& taken);
 
 /// Switches c1 to c4 on `frame`: a tap turns one on for good, and with all of them on the flag is set and the
 /// clip goes to its last frame. They are not saved.

@@ -72,13 +72,11 @@ std::map<ObjectId, Item> items() {
 }
 
 void sittingRoom(RoomTable& room) {
-  room.views["main1"] = {
-      .clips = {"m1zm1", "m1zm2", "sofa", "m1zm5", "door1", "m1zm4"},
-      .loose = {{"m1zm36", Cd2}, {"m1zm37", Cd3}, {"m1zm38", Cd4}, {"m1zm39", Cd5}},
-      .mirrors = {{"m1zm3", "i12_hit"}}};
-  room.views["zoom1"] = {.back = "main1",
-                         .loose = {{"m1zm1.mc1", Knife}, {"m1zm1.mc2", Newspaper}},
-                         .sets = "num1_corrected"};
+  room.views["main1"] = {.clips = {"m1zm1", "m1zm2", "sofa", "m1zm5", "door1", "m1zm4"},
+                         .loose = {{"m1zm36", Cd2}, {"m1zm37", Cd3}, {"m1zm38", Cd4}, {"m1zm39", Cd5}},
+                         .mirrors = {{"m1zm3", "i12_hit"}}};
+  room.views["zoom1"] = {
+      .back = "main1", .loose = {{"m1zm1.mc1", Knife}, {"m1zm1.mc2", Newspaper}}, .sets = "num1_corrected"};
   room.views["zoom2"] = {.back = "main1", .clips = {"m1zm2"}, .mirrors = {{"m1zm3", "i12_hit"}}};
   room.views["zoom3"] = {.back = "main1", .clips = {"m1zm3"}};
   room.views["zoom4"] = {.back = "main1", .clips = {"m1zm4"}};
@@ -106,7 +104,8 @@ void sittingRoom(RoomTable& room) {
   room.clip("iner2mc").socket({.view = "iner2", .item = Cotton, .flag = "i13_hit"}).offers("mc", CleanGlass);
   room.clip("iner3mc").socket({.view = "iner3", .item = CleanGlass, .flag = "i14_hit"});
   room.clip("m1zm5")
-      .sequenceLock({.parts = 4, .answer = {1, 2, 3, 4, 3, 1, 2, 4}, .flag = "num5_corrected", .clue = "i14_hit"})
+      .sequenceLock(
+          {.parts = 4, .answer = {1, 2, 3, 4, 3, 1, 2, 4}, .flag = "num5_corrected", .clue = "i14_hit"})
       .stage(alsoRemoving(socketStage({.frame = 6, .view = "zoom5", .item = MendedCd, .flag = "i12_hit"}),
                           Newspaper))
       .bouncesTo("main1");
@@ -130,12 +129,11 @@ void drinksRoom(RoomTable& room) {
   // Water from the urn wakes the plant, whose flower lights the niche's painted signs.
   room.clip("m2zm13").socket({.view = "zoom13", .item = Tumbler, .flag = "i15_hit"}).offers("mc", Water);
   room.clip("m2zm14").socket({.view = "zoom14", .item = Water, .flag = "i18_hit"}).offers("mc", Flower);
-  room.clip("m2zm11")
-      .slotPanel({.view = "zoom11", .slots = {{Flower, "i16_hit"}}})
-      .sets("num11_corrected");
+  room.clip("m2zm11").slotPanel({.view = "zoom11", .slots = {{Flower, "i16_hit"}}}).sets("num11_corrected");
   // Fewest signs first: one moon, two bells, three stars, four hearts, five suns.
   room.clip("m2zm12")
-      .sequenceLock({.parts = 5, .answer = {1, 2, 3, 4, 5}, .flag = "num12_corrected", .clue = "num11_corrected"})
+      .sequenceLock(
+          {.parts = 5, .answer = {1, 2, 3, 4, 5}, .flag = "num12_corrected", .clue = "num11_corrected"})
       .offers("mc", BoxKey);
 }
 
@@ -163,9 +161,8 @@ void musicRoom(RoomTable& room) {
 void fireside(RoomTable& room) {
   room.views["main4"] = {.clips = {"m4zm21", "m4zm41", "m4zm42", "m4zm27", "m4zm23", "m4zm26", "door4"},
                          .loose = {{"m4zm43", RedStar}}};
-  room.views["zoom21"] = {.back = "main4",
-                          .clips = {"m4zm21"},
-                          .loose = {{"m4zm41", Matchbox}, {"m4zm42", BlueStar}}};
+  room.views["zoom21"] = {
+      .back = "main4", .clips = {"m4zm21"}, .loose = {{"m4zm41", Matchbox}, {"m4zm42", BlueStar}}};
   room.views["zoom23"] = {.back = "main4", .clips = {"m4zm23"}};
   room.views["zoom26"] = {.back = "main4", .clips = {"m4zm26"}};
   room.views["zoom28"] = {.back = "main4", .clips = {"m4zm28"}};
@@ -183,12 +180,18 @@ void fireside(RoomTable& room) {
   room.clip("m4zm28")
       .dialLock({.answer = {3, 4, 5, 2}, .flag = "num28_corrected", .clue = "i20_hit"})
       .bouncesTo("main4");
-  room.clip("m4zm27").opensByItself({.trigger = "num28_corrected", .flag = "num27_corrected"}).offers("mc", SilverStar);
+  room.clip("m4zm27")
+      .opensByItself({.trigger = "num28_corrected", .flag = "num27_corrected"})
+      .offers("mc", SilverStar);
 
-  // Each star in its own hollow; the box gives four pencils, which stand in the order that the sketchbook drew.
+  // Each star in its own hollow; the box gives four pencils, which stand in the order that the sketchbook
+  // drew.
   room.clip("m4zm26")
       .slotPanel({.view = "zoom26",
-                  .slots = {{GoldStar, "i22_hit"}, {RedStar, "i24_hit"}, {SilverStar, "i23_hit"}, {BlueStar, "i21_hit"}}})
+                  .slots = {{GoldStar, "i22_hit"},
+                            {RedStar, "i24_hit"},
+                            {SilverStar, "i23_hit"},
+                            {BlueStar, "i21_hit"}}})
       .offers("mc1", YellowPencil)
       .offers("mc2", RedPencil)
       .offers("mc3", GreenPencil)
@@ -210,8 +213,9 @@ void fireside(RoomTable& room) {
 
 RoomTable room09() {
   // Games of this level were always saved under this name.
-  RoomTable room{.settings = {.store = "brellik1", .dialCoins = CoinPolicy::Both, .sequenceCoins = CoinPolicy::Both},
-                 .items = items()};
+  RoomTable room{
+      .settings = {.store = "brellik1", .dialCoins = CoinPolicy::Both, .sequenceCoins = CoinPolicy::Both},
+      .items = items()};
   sittingRoom(room);
   drinksRoom(room);
   musicRoom(room);

@@ -120,7 +120,8 @@ TEST_F(Lounge, AScreenOrPaintingIsAClueOnlyOnceItShowsSomething) {
     const char* shows;
     const char* clue;
   };
-  for (const Case& clue : {Case{"zoom3", "i12_hit", "num3_corrected"}, Case{"zoom17", "num16_corrected", "num17_corrected"}}) {
+  for (const Case& clue :
+       {Case{"zoom3", "i12_hit", "num3_corrected"}, Case{"zoom17", "num16_corrected", "num17_corrected"}}) {
     SCOPED_TRACE(clue.view);
     resume(std::string(R"("currentlabel":")") + clue.view + R"(")");
     EXPECT_FALSE(isSet(clue.clue));

@@ -77,7 +77,7 @@ void sittingRoom(RoomTable& room) {
                          .mirrors = {{"m1zm3", "i12_hit"}}};
   room.views["zoom1"] = {
       .back = "main1", .loose = {{"m1zm1.mc1", Knife}, {"m1zm1.mc2", Newspaper}}, .sets = "num1_corrected"};
-  room.views["zoom2"] = {.back = "main1", .clips = {"m1zm2"}, .mirrors = {{"m1zm3", "i12_hit"}}};
+  room.views["zoom2"] = {.back = "main1", .clips = {"m1zm2"}};
   room.views["zoom3"] = {.back = "main1", .clips = {"m1zm3"}};
   room.views["zoom4"] = {.back = "main1", .clips = {"m1zm4"}};
   room.views["zoom5"] = {.back = "main1", .clips = {"m1zm5"}};

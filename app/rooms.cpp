@@ -6,7 +6,16 @@
 
 namespace brellik {
 
-std::map<int, RoomTable (*)()> allRooms() { return {{9, room09}, {10, room10}}; }
+std::map<int, RoomTable (*)()> allRooms() {
+  return {
+      {7, room07},
+      {8, room08},
+      {9, room09},
+      {10, room10},
+      {11, room11},
+      {12, room12},
+  };
+}
 
 std::unique_ptr<Level> startLevel(Platform& platform, int level,
                                   const std::shared_ptr<const Package>& package, Clip& container,

@@ -1,6 +1,7 @@
 #include "room_engine/clip_rules.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "room_engine/gamemc.h"
@@ -20,6 +21,11 @@ ClipRules& ClipRules::stage(ClipStage stage) {
 
 ClipRules& ClipRules::then(Effect effect) {
   rewards_.push_back(std::move(effect));
+  return *this;
+}
+
+ClipRules& ClipRules::onFrame(int frame, Effect effect) {
+  frameEffects_.emplace_back(frame, std::move(effect));
   return *this;
 }
 
@@ -50,16 +56,29 @@ ClipRules& ClipRules::exits() {
 }
 
 void ClipRules::wire(Gamemc& room, Clip& clip) const {
-  for (std::size_t index = 0; index < stages_.size(); ++index) {
-    clip.setFrameScript(stages_[index].frame, [this, &room, &clip, index] { arrive(room, clip, index); });
+  std::map<int, std::vector<Script>> scripts;
+  for (const auto& [frame, effect] : frameEffects_) {
+    scripts[frame].push_back([&room, &clip, &effect = effect] { effect(room, clip); });
   }
-  clip.setFrameScript(clip.lastFrame(), [this, &room, &clip] {
+  for (std::size_t index = 0; index < stages_.size(); ++index) {
+    scripts[stages_[index].frame].push_back([this, &room, &clip, index] { arrive(room, clip, index); });
+  }
+  scripts[clip.lastFrame()].push_back([this, &room, &clip] {
     clip.stop();
     room.enabletrue();
     for (const Effect& reward : rewards_) {
       if (!clip.removed()) reward(room, clip);
     }
   });
+  for (auto& [frame, steps] : scripts) {
+    clip.setFrameScript(frame, [&clip, steps = std::move(steps), visit = frame] {
+      for (const Script& step : steps) {
+        // A step that moved the clip on has left this frame's other steps behind.
+        if (clip.removed() || clip.frame() != visit) return;
+        step();
+      }
+    });
+  }
 }
 
 void ClipRules::arrive(Gamemc& room, Clip& clip, std::size_t index) const {

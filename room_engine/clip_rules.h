@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/clip.h"
@@ -175,6 +176,9 @@ class ClipRules {
   /// For a puzzle that only one room has.
   ClipRules& stage(ClipStage stage);
 
+  /// Runs whenever the clip enters that frame, before the frame's own stage or ending.
+  ClipRules& onFrame(int frame, Effect effect);
+
   // The last frame. These run again whenever the view is entered with the clip finished.
   /// `flag`, for an item that lies in several places, is the flag of this place.
   ClipRules& offers(const std::string& child, ObjectId item, const std::string& flag = {});
@@ -204,9 +208,13 @@ class ClipRules {
 
   std::vector<ClipStage> stages_;
   std::vector<Effect> rewards_;
+  std::vector<std::pair<int, Effect>> frameEffects_;
   std::vector<std::string> pickUps_;
   std::vector<std::function<void(Gamemc&, const std::string&)>> onViewEntered_;
 };
+
+/// Lets a press on the clip offer the selected item to the stages of the view's clips.
+void armSocket(Gamemc& room, Clip& clip);
 
 /// The children named `prefix` + 1 to `prefix` + `count`.
 std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);

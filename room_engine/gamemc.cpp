@@ -14,7 +14,7 @@ Gamemc::Gamemc(Platform& platform, int number, RoomTable table, const std::share
       theParent_(theParent),
       root_(container.addChild(package)),
       clip_(root_.clip->at("gameMc")),
-      state_(platform.openStore(table_.settings.store)),
+      state_(platform.openStore(table_.settings.store), table_.settings.entryMarksSaved),
       sound_(platform.audio(), *package) {
   clip_.pointer.pictures = false;
   // A script of its own, so that the title page is up when this returns.

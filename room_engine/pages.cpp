@@ -1,5 +1,7 @@
 #include "room_engine/pages.h"
 
+#include <functional>
+
 #include "room_engine/gamemc.h"
 
 namespace brellik {
@@ -82,23 +84,30 @@ void startgame(Gamemc& room) {
 }  // namespace
 
 void startHandler(Gamemc& room) {
-  Clip& play = room.clip().at("btnPlay");
-  play.pointer.children = false;
-  play.arm(Pointer::Press, "btnPlayclickfun", [&room](const PointerEvent&) {
+  const TitleButtons& title = room.table().settings.title;
+  const Pointer acts = title.onTap ? Pointer::Tap : Pointer::Press;
+  const auto arm = [&room, &title, acts](const std::string& name, const char* key, const Script& action) {
+    Clip& button = room.clip().at(name);
+    button.pointer.children = false;
+    button.arm(acts, key, [&room, &title, action](const PointerEvent&) {
+      if (!title.sound.empty()) room.sound().playsound(title.sound);
+      action();
+    });
+    return std::ref(button);
+  };
+
+  Clip& play = arm(title.play, "btnPlayclickfun", [&room] {
     room.state().resets();
     room.clip().gotoAndStop("game");
   });
   if (room.table().settings.playButtonRests) play.setFrameScript(play.lastFrame(), [&play] { play.stop(); });
 
-  Clip& resume = room.clip().at("btnContinue");
+  Clip& resume = arm(title.resume, "btnContinueclickfun", [&room] { room.clip().gotoAndStop("game"); });
   resume.setVisible(room.state().saved());
-  resume.pointer.children = false;
-  resume.arm(Pointer::Press, "btnContinueclickfun",
-             [&room](const PointerEvent&) { room.clip().gotoAndStop("game"); });
   if (room.state().saved()) room.state().sharedfun(room.table());
 
-  armLink(room, "mcMoreGames", Pointer::Press, "site_url");
-  armLink(room, "Google_play", Pointer::Press, "app_url");
+  arm(title.more, "moregameclickfun", [&room] { openAddress(room, "site_url"); });
+  if (room.clip().find("Google_play") != nullptr) armLink(room, "Google_play", acts, "app_url");
 }
 
 void gameHandler(Gamemc& room) {

@@ -21,11 +21,16 @@ void PickUps::offer(Clip& clip, ObjectId id, const std::string& flag) {
 }
 
 void PickUps::object_takenfunc(Clip& clip, ObjectId id, const std::string& flag, Point from) {
+  // Taken once already, and shown again by a clip that has not yet hidden it.
+  if (room_.state().isSet(flag) || flying_.contains(flag)) return;
   const Inventory& inventory = room_.inventory();
   const int stack = inventory.getspace(id);
   // With no slot left for it, the item stays where it lies.
   if (stack == 0 && inventory.emptySlots() <= std::ssize(flying_)) return;
 
+  if (const std::string& sound = room_.table().settings.pickUpSound; !sound.empty()) {
+    room_.sound().playsound(sound);
+  }
   clip.setVisible(false);
   room_.enablefalse();
   Clip& icon = room_.clip().addChild(room_.clip().package(), "tweenMc");

@@ -11,7 +11,7 @@ bool RoomState::allSet(const std::vector<std::string>& flags) const {
 void RoomState::enter(const std::string& label) {
   currentlabel_ = label;
   sharedobj_.setText("currentlabel", label);
-  markSaved();
+  if (entryMarksSaved_) markSaved();
 }
 
 void RoomState::sharedfun(const RoomTable& table) {

@@ -11,11 +11,11 @@ namespace brellik {
 /// The room's flags and resume view. The flags live in the store alone, so they cannot disagree with it.
 class RoomState {
  public:
-  explicit RoomState(Store& store) : sharedobj_(store) {}
+  RoomState(Store& store, bool entryMarksSaved) : sharedobj_(store), entryMarksSaved_(entryMarksSaved) {}
 
   bool isSet(const std::string& flag) const { return sharedobj_.flag(flag).value_or(false); }
   bool allSet(const std::vector<std::string>& flags) const;
-  void set(const std::string& flag) { sharedobj_.setFlag(flag, true); }
+  void set(const std::string& flag, bool value = true) { sharedobj_.setFlag(flag, value); }
 
   /// Whether there is a game to continue.
   bool saved() const { return sharedobj_.text("saved").has_value(); }
@@ -36,6 +36,7 @@ class RoomState {
   static constexpr const char* kFirstView = "main1";
 
   Store& sharedobj_;  ///< The room store.
+  bool entryMarksSaved_;
   std::string currentlabel_ = kFirstView;
 };
 

@@ -19,9 +19,21 @@ struct Item {
 /// Which of a room's locks of one kind ask the shell for coins.
 enum class CoinPolicy { None, ClueGatedOnly, UngatedOnly, Both };
 
+/// The title page's buttons.
+struct TitleButtons {
+  std::string play = "btnPlay";
+  std::string resume = "btnContinue";
+  std::string more = "mcMoreGames";
+  bool onTap = false;  ///< They answer a whole tap, not the press.
+  std::string sound;   ///< Played on a tap of any of them.
+};
+
 /// Where rooms differ in how the engine behaves.
 struct RoomSettings {
   std::string store;
+  TitleButtons title;
+  std::string pickUpSound;      ///< Played as an item is taken.
+  bool entryMarksSaved = true;  ///< Entering a view makes the game one to continue; else only a pick-up does.
   CoinPolicy dialCoins = CoinPolicy::ClueGatedOnly;
   CoinPolicy sequenceCoins = CoinPolicy::Both;
   int lockOpenDelayMs = 300;

@@ -41,6 +41,16 @@ void Scheduler::cancel(TaskId id) {
   }
 }
 
+bool Scheduler::pending(const Clip& root) const {
+  for (const Task& task : tasks_) {
+    if (task.repeats) continue;
+    for (const Clip* clip = task.owner.get(); clip != nullptr; clip = clip->parent()) {
+      if (clip == &root) return true;
+    }
+  }
+  return false;
+}
+
 void Scheduler::tick() {
   const TaskId newest = lastId_;  // What this tick starts waits for the next.
   for (Task& task : tasks_) {

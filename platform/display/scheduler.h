@@ -26,6 +26,8 @@ class Scheduler {
   TaskId moveTo(Clip& clip, Point target, int ms, Script done = {});
   TaskId rotateTo(Clip& clip, float degrees, int ms, Script done = {});
   void cancel(TaskId id);
+  /// Whether a timer or tween that runs once still waits, for `root` or a clip inside it.
+  bool pending(const Clip& root) const;
 
   void tick();
 

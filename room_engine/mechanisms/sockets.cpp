@@ -17,10 +17,6 @@ void upfun(Gamemc& room, const Clip& pressed) {
   }
 }
 
-void armSocket(Gamemc& room, Clip& clip) {
-  clip.arm(Pointer::Press, "upfun", [&room](const PointerEvent& event) { upfun(room, event.currentTarget); });
-}
-
 void fit(Gamemc& room, const std::string& flag) {
   room.sound().playsound("fit");
   room.state().set(flag);
@@ -49,6 +45,10 @@ void playOnFrom(Clip& clip, int frame) {
 }
 
 }  // namespace
+
+void armSocket(Gamemc& room, Clip& clip) {
+  clip.arm(Pointer::Press, "upfun", [&room](const PointerEvent& event) { upfun(room, event.currentTarget); });
+}
 
 ClipRules& ClipRules::socket(const Socket& socket) {
   const auto use = [socket](Gamemc& room, Clip& clip, const Clip& pressed, ObjectId item) {

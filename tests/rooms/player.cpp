@@ -90,13 +90,18 @@ std::vector<RouteStep> routeOf(int level) {
 
 Player::Player(int level, MemoryStorage& saves)
     : Session(level, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
-  touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
+  leaveTitlePage();
+}
+
+void Player::leaveTitlePage() {
+  const TitleButtons& title = room().table().settings.title;
+  touch(reach(title.resume) ? title.resume : title.play);
 }
 
 Player::Player(int level, MemoryStorage& saves, const std::filesystem::path& levels,
                const LevelStarter& starter)
     : Session(level, {.levels = levels, .storage = &saves}, defaultSettings(), starter), level_(level) {
-  touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
+  leaveTitlePage();
 }
 
 Player::Player(int level, MemoryStorage& saves, Hosted /*tag*/)
@@ -105,11 +110,14 @@ Player::Player(int level, MemoryStorage& saves, Hosted /*tag*/)
   for (const char* button : {"alertpanel.close_bt", "play_btnkk", "play_btnm"}) tap(button);
   tap("comm.commonlevel.S" + std::to_string(level));
   wait(100);
-  touch(reach("btnContinue") ? "btnContinue" : "btnPlay");
+  leaveTitlePage();
 }
 
 void Player::settle() {
-  for (int ticks = 0; view() && (locked() || moves(room().clip())); ++ticks) {
+  const auto busy = [this] {
+    return locked() || moves(room().clip()) || platform().scheduler().pending(room().clip());
+  };
+  for (int ticks = 0; view() && busy(); ++ticks) {
     require(ticks < kLongestAnimation, locked() ? "input is left locked" : "a clip never comes to rest");
     tick();
     if (afterEachMoment) afterEachMoment();
@@ -178,23 +186,36 @@ void Player::play(const RouteStep& step) {
       touch(step.clip);
     } else if (step.action == "keys") {
       touch(step.clip + ".a" + std::to_string(number));
+    } else if (step.action == "buttons") {
+      touch(step.clip + ".q" + std::to_string(number));
+    } else if (step.action == "tiles") {
+      touch(step.clip + ".i" + std::to_string(number));
     } else if (step.action == "flip") {
       touch(step.clip + ".c" + std::to_string(number));
     } else if (step.action == "put") {
       select(number);
       touch(step.clip + ".c" + std::to_string(index + 1));
-    } else if (step.action == "dial" || step.action == "turn") {
-      // A dial turns when it is tapped, or a clock's hand when its button is pressed.
-      const std::string part = step.clip + ".a" + std::to_string(index + 1);
-      const std::string turner = step.action == "dial" ? part : step.clip + ".q" + std::to_string(index + 1);
+    } else if (step.action == "dial") {
+      const std::string part = step.clip + "." + dialPart(step.clip, index);
       for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;
            ++turns) {
         require(turns < find(part)->lastFrame(), part + " does not turn to its answer");
-        touch(turner);
+        touch(part);
       }
     }
   }
   require(ended() || step.flag.empty() || room().state().isSet(step.flag), "it had no effect");
+}
+
+std::string Player::dialPart(const std::string& clip, std::size_t index) {
+  // The parts that the stage on show names, or else a1, a2, ... The lock may have gone with its view.
+  const Clip* lock = room().clip().find(clip);
+  for (const ClipStage& stage : room().table().clips.at(clip).stages()) {
+    if (lock != nullptr && stage.frame == lock->frame() && stage.children.size() > index) {
+      return stage.children[index].name;
+    }
+  }
+  return "a" + std::to_string(index + 1);
 }
 
 void Player::playRoute(const std::string& stopBefore) {

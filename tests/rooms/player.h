@@ -56,7 +56,10 @@ class Player : public Session {
   std::set<std::string> smallTargets;     ///< What was tapped although it is under 44 by 44.
 
  private:
+  void leaveTitlePage();
   void play(const RouteStep& step);
+  /// The name of a dial lock's part.
+  std::string dialPart(const std::string& clip, std::size_t index);
   /// Taps the way to that view, if the one on show has it.
   bool follow(const std::string& label);
 

@@ -1,0 +1,57 @@
+// What The Conservatory adds to the checks of every room: its coins, and the case that two things open.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/rooms/player.h"
+
+namespace brellik {
+namespace {
+
+nlohmann::json stored(const MemoryStorage& saves, const std::string& name) {
+  return nlohmann::json::parse(saves.entries.at(name));
+}
+
+// Each of the four locks pays once, the fountain's too, which waits for no clue; then the first finish.
+TEST(Conservatory, AsksTheShellForItsFourLocksAndItsEnd) {
+  MemoryStorage saves;
+  saves.entries["room1"] = R"({"Index": 11, "mycoinvar": 1, "coinPoint": 0})";
+  Player player(11, saves, Player::Hosted{});
+  player.playRoute("num18_corrected");
+  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 2 * 10);
+  player.playRoute("heart2_taken");
+  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 3 * 10);
+
+  player.playRoute();
+  player.wait(4000);
+  EXPECT_EQ(player.page(), "level");
+  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 4 * 10 + 200);
+  EXPECT_EQ(stored(saves, "room1")["Index"], 12);
+  EXPECT_TRUE(stored(saves, "brellik11").empty());
+}
+
+TEST(Conservatory, TheTrayMayBePlantedBeforeTheCaseIsUnscrewed) {
+  MemoryStorage saves;
+  saves.entries["brellik11"] =
+      R"({"saved":"saved","currentlabel":"zoom17","num19_corrected":true,"screwdriver_taken":true,
+          "inv1":[true,1,15,1]})";
+  Player player(11, saves);
+  const std::vector<int> plan = {1, 1, 2, 1, 1, 1, 2, 2, 2, 3, 1, 5, 2, 1, 1,
+                                 3, 3, 5, 2, 1, 4, 4, 3, 5, 2, 4, 4, 1, 1, 1};
+  for (std::size_t n = 0; n < plan.size(); ++n) {
+    for (int taps = 1; taps < plan[n]; ++taps) player.tap("m3zm17.a" + std::to_string(n + 1));
+  }
+  player.settle();
+  EXPECT_EQ(player.view(), "zoom16");
+  EXPECT_EQ(player.find("m3zm16")->frame(), 1);
+
+  player.select(15);
+  player.touch("m3zm16");
+  EXPECT_TRUE(player.room().state().isSet("num16_corrected"));
+  player.touch("m3zm16.mc");
+  EXPECT_TRUE(player.room().state().isSet("heart1_taken"));
+}
+
+}  // namespace
+}  // namespace brellik

@@ -160,7 +160,8 @@ void Player::stepBack() {
 
 void Player::goTo(const std::string& target) {
   const RoomTable& table = room().table();
-  if (room().label() != target) stepBack();
+  // A close-up may hold the way to another.
+  if (room().label() != target && !follow(target)) stepBack();
   for (int moved = 0; room().label() != target && !ended(); ++moved) {
     const std::string here = room().label();
     require(moved < kLongestWalk, "there is no way to " + target);
@@ -190,6 +191,8 @@ void Player::play(const RouteStep& step) {
       touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "tiles") {
       touch(step.clip + ".i" + std::to_string(number));
+    } else if (step.action == "glides") {
+      touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "flip") {
       touch(step.clip + ".c" + std::to_string(number));
     } else if (step.action == "put") {

@@ -187,12 +187,10 @@ void Player::play(const RouteStep& step) {
       touch(step.clip);
     } else if (step.action == "keys") {
       touch(step.clip + ".a" + std::to_string(number));
-    } else if (step.action == "buttons") {
+    } else if (step.action == "buttons" || step.action == "glides") {
       touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "tiles") {
       touch(step.clip + ".i" + std::to_string(number));
-    } else if (step.action == "glides") {
-      touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "flip") {
       touch(step.clip + ".c" + std::to_string(number));
     } else if (step.action == "put") {

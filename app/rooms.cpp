@@ -7,9 +7,18 @@
 namespace brellik {
 
 std::map<int, RoomTable (*)()> allRooms() {
+  // One room a line, so that rooms added side by side never clash.
+  // clang-format off
   return {
-      {7, room07}, {8, room08}, {9, room09}, {10, room10}, {11, room11}, {12, room12}, {13, room13},
+      {7, room07},
+      {8, room08},
+      {9, room09},
+      {10, room10},
+      {11, room11},
+      {12, room12},
+      {13, room13},
   };
+  // clang-format on
 }
 
 std::unique_ptr<Level> startLevel(Platform& platform, int level,

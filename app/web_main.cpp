@@ -21,9 +21,25 @@ class WebGame {
 
   /// Lets the ticks pass and shows the stage. Returns why the game cannot run, or an empty text.
   std::string advance(int ticks) {
-    for (int done = 0; done < ticks; ++done) platform_.tick();
+    for (int done = 0; done < ticks; ++done) {
+      if (game_->started()) ++ticksSinceStart_;
+      platform_.tick();
+    }
     screen_.show(platform_.drawList());
     return game_->failure().value_or("");
+  }
+
+  /// For the browser test, which plays by the ticks and checks what is on show: the ticks since the first
+  /// package arrived, and the shell's and the room's labels (null where there is none).
+  emscripten::val probe() const {
+    const auto labelOf = [](const Clip* clip) {
+      return clip != nullptr ? emscripten::val(std::string(clip->label())) : emscripten::val::null();
+    };
+    emscripten::val found = emscripten::val::object();
+    found.set("ticks", static_cast<double>(ticksSinceStart_));
+    found.set("page", labelOf(game_->shell()));
+    found.set("view", labelOf(game_->level() != nullptr ? &game_->level()->gameMc() : nullptr));
+    return found;
   }
 
   void pointerMove(float x, float y) { platform_.pointerMove({x, y}); }
@@ -42,6 +58,7 @@ class WebGame {
   WebScreen screen_;
   Platform platform_;
   std::unique_ptr<Game> game_;
+  std::int64_t ticksSinceStart_ = 0;
 };
 
 EMSCRIPTEN_BINDINGS(game) {
@@ -52,6 +69,7 @@ EMSCRIPTEN_BINDINGS(game) {
   emscripten::class_<WebGame>("WebGame")
       .constructor<emscripten::val>()
       .function("advance", &WebGame::advance)
+      .function("probe", &WebGame::probe)
       .function("pointerMove", &WebGame::pointerMove)
       .function("pointerDown", &WebGame::pointerDown)
       .function("pointerUp", &WebGame::pointerUp)

@@ -12,6 +12,7 @@ HeadlessPlatform::HeadlessPlatform(const Surroundings& surroundings, Settings se
           std::move(settings)) {}
 
 void HeadlessPlatform::tap(Point position) {
+  taps_.push_back({ticks_, position});
   platform_.pointerDown(position);
   platform_.pointerUp(position);
 }
@@ -27,6 +28,7 @@ void HeadlessPlatform::wait(int ms) {
 void HeadlessPlatform::tick() {
   audio_.advance(1000.0 / kTicksPerSecond);
   platform_.tick();
+  ++ticks_;
 }
 
 }  // namespace brellik

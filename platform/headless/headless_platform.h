@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/disk/folder_files.h"
 #include "platform/headless/memory_storage.h"
@@ -28,8 +29,17 @@ class HeadlessPlatform {
   RecordingAudio& audio() { return audio_; }
   RecordingSystem& system() { return system_; }
 
+  /// One of the taps so far, and how many ticks had passed before it.
+  struct Tap {
+    std::int64_t tick;
+    Point position;
+  };
+
   /// A press and a release, with no time in between.
   void tap(Point position);
+  /// What a browser must do to play the same game.
+  const std::vector<Tap>& taps() const { return taps_; }
+  std::int64_t ticks() const { return ticks_; }
   /// Lets time pass tick by tick, until the game quits. What is short of a tick counts towards the next.
   void wait(int ms);
   void tick();
@@ -41,6 +51,8 @@ class HeadlessPlatform {
   RecordingSystem system_;
   Platform platform_;
   std::int64_t owedMilliticks_ = 0;
+  std::int64_t ticks_ = 0;
+  std::vector<Tap> taps_;
 };
 
 }  // namespace brellik

@@ -48,6 +48,8 @@ export class Input {
       game.backKey();
       catchBack();
     });
+    // Older phone browsers let sound start only from a touch's own end.
+    on('touchend', onTouch);
     on('visibilitychange', () => (document.hidden ? game.deactivate() : game.activate()));
     for (const type of ['contextmenu', 'gesturestart']) on(type, (event) => event.preventDefault());
   }

@@ -10,6 +10,13 @@ import { System } from './system.js';
 // After a stall the game carries on from where it was, rather than racing to catch up.
 const MOST_TICKS_A_FRAME = 15;
 
+/** The page's icons wait for the first frame, which needs the network more. */
+function showIcons() {
+  for (const rel of ['icon', 'apple-touch-icon']) {
+    document.head.append(Object.assign(document.createElement('link'), { rel, href: 'levels/icon.png' }));
+  }
+}
+
 async function play() {
   const program = await loadBrellik();
   const screen = new Screen(document.querySelector('canvas'), program.stageWidth, program.stageHeight);
@@ -18,7 +25,7 @@ async function play() {
   const input = new Input(screen);
   const system = new System(input, () =>
     stop(storage.failing ? 'This browser could not save your game.' : 'Your game is saved.'));
-  const game = new program.WebGame({ screen, audio, storage, system, files: new Files() });
+  const game = new program.WebGame({ screen, audio, storage, system, files: new Files(screen.firstFrame) });
   let running = true;
   let lastTick = null;
 
@@ -38,7 +45,13 @@ async function play() {
     requestAnimationFrame(frame);
   }
 
-  screen.firstFrame.then(() => running && openCurtain());
+  screen.firstFrame.then(() => {
+    performance.mark('first frame');
+    if (running) openCurtain();
+    showIcons();
+  });
+  // For tests/web, which plays by the game's own ticks and counts what is drawn.
+  window.brellikProbe = () => ({ ...game.probe(), draws: screen.draws, busy: screen.busy });
   input.connect(game, () => audio.unlock());
   requestAnimationFrame(frame);
 }

@@ -3,10 +3,15 @@ import { Pictures } from './pictures.js';
 // The artwork is baked at twice the stage's size, so a finer canvas would only cost time.
 const MOST_PIXELS_A_UNIT = 2.5;
 
-/** The stage on a canvas that fills its parent as far as its shape allows, turned when that is upright. */
+/**
+ * The stage on a canvas that fills its parent, stretched to its shape as the game asks, and turned when that is
+ * upright.
+ */
 export class Screen {
   /** Whether a frame is waiting for its pictures; the one before stays up meanwhile. */
   busy = false;
+  /** How many times the canvas has been painted. */
+  draws = 0;
   #onFrame;
   firstFrame = new Promise((resolve) => (this.#onFrame = resolve));
   #canvas;
@@ -60,16 +65,15 @@ export class Screen {
     const { clientWidth, clientHeight } = canvas.parentElement;
     const turned = canvas.classList.toggle('turned', clientHeight > clientWidth);
     const [long, short] = turned ? [clientHeight, clientWidth] : [clientWidth, clientHeight];
-    const scale = Math.min(long / this.#width, short / this.#height);
-    const pixels = Math.min(scale * devicePixelRatio, MOST_PIXELS_A_UNIT);
-    canvas.style.width = `${this.#width * scale}px`;
-    canvas.style.height = `${this.#height * scale}px`;
-    canvas.width = Math.round(this.#width * pixels);
-    canvas.height = Math.round(this.#height * pixels);
+    canvas.style.width = `${long}px`;
+    canvas.style.height = `${short}px`;
+    canvas.width = Math.round(Math.min(long * devicePixelRatio, this.#width * MOST_PIXELS_A_UNIT));
+    canvas.height = Math.round(Math.min(short * devicePixelRatio, this.#height * MOST_PIXELS_A_UNIT));
     this.#draw();
   }
 
   #draw() {
+    this.draws++;
     this.#context.fillRect(0, 0, this.#canvas.width, this.#canvas.height);
     for (const sprite of this.#shown) if (sprite.picture.bitmap) this.#drawSprite(sprite);
   }

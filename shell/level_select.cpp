@@ -27,7 +27,14 @@ constexpr int kRestFrame = 142;
 
 LevelSelect::LevelSelect(const Context& shell, EarnPanel& earnPanel, Advertising& advertising,
                          std::function<void(int level)> play)
-    : shell_(shell), earnPanel_(earnPanel), advertising_(advertising), play_(std::move(play)), strip_(shell) {
+    : shell_(shell),
+      earnPanel_(earnPanel),
+      advertising_(advertising),
+      play_(std::move(play)),
+      strip_(shell),
+      cards_(shell, [this] {
+        if (shell_.shows(page::kLevelSelect)) cards_.dealTo(strip_);
+      }) {
   shell_.onEntering(page::kLevelSelect, [this] { enter(); });
 }
 
@@ -42,6 +49,7 @@ void LevelSelect::enter() {
   arm(root.at("earn_bt"), Pointer::Press, [this] { earnPanel_.purchaseEarn(); });
 
   strip_.enter(shell_.progress.Index);
+  cards_.dealTo(strip_);
   readdfun();
   for (int place = kLastLevel + 1; place <= kLastPlace; ++place) {
     strip_.slot(place).gotoAndStop(kOpenFrame);

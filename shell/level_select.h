@@ -4,6 +4,7 @@
 
 #include "shell/earn_panel.h"
 #include "shell/level_strip.h"
+#include "shell/room_cards.h"
 
 namespace brellik::shell {
 
@@ -31,6 +32,7 @@ class LevelSelect {
   Advertising& advertising_;
   std::function<void(int level)> play_;
   LevelStrip strip_;
+  RoomCards cards_;
 };
 
 }  // namespace brellik::shell

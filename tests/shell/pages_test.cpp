@@ -60,17 +60,12 @@ TEST_F(Pages, TheStripOpensOnTheHighestLevelAndTurnsOnePageAtATime) {
   EXPECT_TRUE(reachable(slot(13)) && reachable("prevlevel") && reachable("nextlevel"));
 }
 
-TEST_F(Pages, ARoomsCardReachesItsSlot) {
+TEST_F(Pages, ARoomsCardReachesItsSlotWhenTheCardsArrive) {
   start();
-  // All else in a slot is a clip.
-  const auto ownPictures = [&](int level) {
-    const std::vector<Clip::Entry>& entries = game->find(slot(level))->entries();
-    return std::count_if(entries.begin(), entries.end(), [](const Clip::Entry& entry) {
-      return !entry.clip && entry.layer->kind == Layer::Kind::Picture;
-    });
-  };
-  EXPECT_EQ(ownPictures(10), 1);
-  EXPECT_EQ(ownPictures(21), 0);
+  game->wait(100);
+  const auto cards = [&](int level) { return game->find(slot(level) + ".card")->entries().size(); };
+  EXPECT_EQ(cards(10), 1U);
+  EXPECT_EQ(cards(21), 0U);
 }
 
 TEST_F(Pages, TheUnpaidLevelOpensAsSoonAsTheBalanceCoversIt) {

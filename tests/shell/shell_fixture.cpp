@@ -40,7 +40,7 @@ Bytes standInPackage() {
 ShellTest::ShellTest() : levels(fs::temp_directory_path() / ("brellik-shell-" + std::to_string(getpid()))) {
   fs::remove_all(levels);
   fs::create_directory(levels);
-  for (const char* file : {"shell.pack", "shell-music.pack", "icon.png"}) {
+  for (const char* file : {"shell.pack", "shell-music.pack", "cards.pack", "icon.png"}) {
     fs::create_symlink(fs::path(BRELLIK_LEVELS_DIR) / file, levels / file);
   }
   const Bytes package = standInPackage();

@@ -14,6 +14,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {11, room11},
       {12, room12},
       {13, room13},
+      {14, room14},
   };
 }
 

@@ -1,4 +1,5 @@
-// Level 14, The Artist's Attic: one room under the roof, its easels, paints and candles, and a small door out.
+// Level 14, The Artist's Attic: one room under the roof, its easels, paints and candles, and a small door
+// out.
 
 #include "rooms/rooms.h"
 
@@ -78,16 +79,17 @@ void clips(RoomTable& room) {
                      .flag = "num8_corrected",
                      .clue = "Clue1_saw"})
       .bouncesTo("main1");
-  room.clip("door1").opensByItself({.trigger = "num8_corrected", .flag = "num10_corrected", .paysCoins = true}).exits();
+  room.clip("door1")
+      .opensByItself({.trigger = "num8_corrected", .flag = "num10_corrected", .paysCoins = true})
+      .exits();
 }
 
 }  // namespace
 
 RoomTable room14() {
-  RoomTable room{.settings = {.store = "brellik14",
-                              .dialCoins = CoinPolicy::None,
-                              .sequenceCoins = CoinPolicy::None},
-                 .items = items()};
+  RoomTable room{
+      .settings = {.store = "brellik14", .dialCoins = CoinPolicy::None, .sequenceCoins = CoinPolicy::None},
+      .items = items()};
   views(room);
   clips(room);
   return room;

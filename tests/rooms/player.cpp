@@ -187,12 +187,10 @@ void Player::play(const RouteStep& step) {
       touch(step.clip);
     } else if (step.action == "keys") {
       touch(step.clip + ".a" + std::to_string(number));
-    } else if (step.action == "buttons") {
+    } else if (step.action == "buttons" || step.action == "glides") {
       touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "tiles") {
       touch(step.clip + ".i" + std::to_string(number));
-    } else if (step.action == "glides") {
-      touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "dial") {
       const std::string part = step.clip + "." + dialPart(step.clip, index);
       for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;

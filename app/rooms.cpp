@@ -8,13 +8,13 @@ namespace brellik {
 
 std::map<int, RoomTable (*)()> allRooms() {
   return {
-      {7, room07},
-      {8, room08},
-      {10, room10},
-      {11, room11},
-      {12, room12},
-      {13, room13},
-      {14, room14},
+      {7, room07},   // The Nursery
+      {8, room08},   // The Clockmaker's Study
+      {10, room10},  // The Washrooms
+      {11, room11},  // The Conservatory
+      {12, room12},  // The Guest Suite
+      {13, room13},  // The Kitchen
+      {14, room14},  // The Artist's Attic
   };
 }
 

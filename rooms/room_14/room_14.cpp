@@ -9,7 +9,7 @@ namespace {
 enum : ObjectId {
   StudySketch = 3,  ///< The portfolio's, for the empty easel.
   FishBone,         ///< Its window shows the way across the door's keypad.
-  TracingSketch,    ///< The cabinet's, traced onto the four panels.
+  TracingSketch,    ///< The plan chest's, traced onto the four panels.
   Matchbox,
   CluePaper,  ///< Its window shows the order of the colour chest's pots.
 };
@@ -59,11 +59,11 @@ void clips(RoomTable& room) {
                    .lastUseTakesIt = true,
                    .paysCoins = true})
       .sets("num7_corrected");
-  // The tall cabinet's five clock dials.
+  // The plan chest's five clock dials, set to the hours that the candles show.
   room.clip("m1zm2")
       .dialLock({.answer = {4, 10, 12, 6, 8}, .flag = "num2_corrected", .clue = "num7_corrected"})
       .offers("mc", TracingSketch);
-  // Traced onto the four blank panels, the cabinet's sketch becomes four pictures to count.
+  // Traced onto the four blank panels, the plan chest's sketch becomes four pictures to count.
   room.clip("m1zm9")
       .usedInTurn({.view = "zoom9",
                    .item = TracingSketch,

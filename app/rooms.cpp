@@ -7,15 +7,19 @@
 namespace brellik {
 
 std::map<int, RoomTable (*)()> allRooms() {
+  // One room a line, so that rooms added side by side never clash.
+  // clang-format off
   return {
-      {7, room07},   // The Nursery
-      {8, room08},   // The Clockmaker's Study
-      {10, room10},  // The Washrooms
-      {11, room11},  // The Conservatory
-      {12, room12},  // The Guest Suite
-      {13, room13},  // The Kitchen
-      {14, room14},  // The Artist's Attic
+      {7, room07},
+      {8, room08},
+      {9, room09},
+      {10, room10},
+      {11, room11},
+      {12, room12},
+      {13, room13},
+      {14, room14},
   };
+  // clang-format on
 }
 
 std::unique_ptr<Level> startLevel(Platform& platform, int level,

@@ -6,6 +6,7 @@ namespace brellik {
 
 RoomTable room07();
 RoomTable room08();
+RoomTable room09();
 RoomTable room10();
 RoomTable room11();
 RoomTable room12();

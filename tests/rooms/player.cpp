@@ -191,6 +191,11 @@ void Player::play(const RouteStep& step) {
       touch(step.clip + ".q" + std::to_string(number));
     } else if (step.action == "tiles") {
       touch(step.clip + ".i" + std::to_string(number));
+    } else if (step.action == "flip") {
+      touch(step.clip + ".c" + std::to_string(number));
+    } else if (step.action == "put") {
+      select(number);
+      touch(step.clip + ".c" + std::to_string(index + 1));
     } else if (step.action == "dial") {
       const std::string part = step.clip + "." + dialPart(step.clip, index);
       for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;

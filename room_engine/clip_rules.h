@@ -46,6 +46,7 @@ struct Socket {
   int count = 0;             ///< Takes the whole stack, and only one of this size.
   bool wholeStack = false;   ///< Takes the whole stack, whatever its size.
   bool pressedOnly = false;  ///< Otherwise a press on any socket of the view will do.
+  bool paysCoins = false;    ///< Asks the shell for coins as the item goes in.
 };
 
 /// Opens on one tap, on the clip or on its `child`, without an item.
@@ -96,6 +97,18 @@ struct ReusableSocket {
   std::vector<ObjectId> order;
   std::string flag;
   std::string restartsIn;  ///< The view on entering which the order starts again.
+};
+
+/// Takes one item again and again, each use playing the next of its sub-clips c1, c2, ..., which then stay
+/// played. The item comes back, deselected, as each sub-clip ends; once the last use is in, the item leaves
+/// and the end of the last sub-clip moves the clip on.
+struct RepeatedUse {
+  int frame = 1;
+  std::string view;
+  ObjectId item = 0;
+  std::vector<std::string> flags;  ///< One for each use, in order.
+  bool lastUseTakesIt = false;     ///< Otherwise it leaves as the first sub-clip to end after the last use.
+  bool paysCoins = false;          ///< Asks the shell for coins as the last sub-clip ends.
 };
 
 /// Plays on by itself once a flag has been set elsewhere.
@@ -166,6 +179,7 @@ class ClipRules {
   ClipRules& sequenceLock(const Lock& lock);
   ClipRules& slotPanel(const SlotPanel& panel);
   ClipRules& reusableSocket(const ReusableSocket& socket);
+  ClipRules& usedInTurn(const RepeatedUse& socket);
   ClipRules& opensByItself(const SelfOpening& opening);
   ClipRules& clock(const Clock& clock);
   /// On frame 1, which the solved puzzle plays on from.

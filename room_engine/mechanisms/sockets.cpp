@@ -58,6 +58,7 @@ ClipRules& ClipRules::socket(const Socket& socket) {
                       (socket.count == 0 || room.inventory().count(item) == socket.count) &&
                       (!socket.pressedOnly || &pressed == &clip);
     if (!fits) return false;
+    if (socket.paysCoins) room.askForCoins();
     fit(room, socket.flag);
     if (socket.count != 0 || socket.wholeStack) {
       room.inventory().visiblefalse(item);
@@ -139,6 +140,41 @@ ClipRules& ClipRules::reusableSocket(const ReusableSocket& socket) {
                 .arm = arm,
                 .use = use,
                 .children = numberedChildren('c', socket.slots.size(), 2)});
+}
+
+ClipRules& ClipRules::usedInTurn(const RepeatedUse& socket) {
+  const auto arm = [socket](Gamemc& room, Clip& clip) {
+    armSocket(room, clip);
+    for (std::size_t index = 0; index < socket.flags.size(); ++index) {
+      Clip& sub = subClip(clip, index);
+      onSubClipEnd(room, sub, [&room, &clip, socket, last = index + 1 == socket.flags.size()] {
+        if (room.state().isSet(socket.flags.back())) {
+          room.inventory().visiblefalse(socket.item);
+        } else {
+          room.inventory().visibletrue(socket.item);
+        }
+        if (!last) return;
+        if (socket.paysCoins) room.askForCoins();
+        playOnFrom(clip, socket.frame);
+      });
+      sub.gotoAndStop(room.state().isSet(socket.flags[index]) ? sub.lastFrame() : 1);
+    }
+  };
+  const auto use = [socket](Gamemc& room, Clip& clip, const Clip&, ObjectId item) {
+    const auto& flags = socket.flags;
+    const auto next = std::find_if(flags.begin(), flags.end(),
+                                   [&room](const std::string& flag) { return !room.state().isSet(flag); });
+    if (room.label() != socket.view || item != socket.item || next == flags.end()) return false;
+    fit(room, *next);
+    if (socket.lastUseTakesIt && next + 1 == flags.end()) room.inventory().rearrange1();
+    subClip(clip, static_cast<std::size_t>(next - flags.begin())).gotoAndPlay(2);
+    return true;
+  };
+  return stage({.frame = socket.frame,
+                .flags = socket.flags,
+                .arm = arm,
+                .use = use,
+                .children = numberedChildren('c', socket.flags.size(), 2)});
 }
 
 }  // namespace brellik

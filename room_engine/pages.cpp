@@ -116,7 +116,7 @@ void gameHandler(Gamemc& room) {
 }
 
 void congHandler(Gamemc& room) {
-  room.enabletrue();
+  if (room.table().settings.endUnlocksInput) room.enabletrue();
   room.state().resets();
 }
 

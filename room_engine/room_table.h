@@ -40,6 +40,7 @@ struct RoomSettings {
   bool musicAtStart = false;
   bool playButtonRests = false;     ///< Play's animation runs once instead of looping.
   bool walkthroughByShell = false;  ///< The walkthrough button goes to the shell's panel, not to the page.
+  bool endUnlocksInput = true;      ///< Off: the end page leaves the input lock as the way out left it.
   /// Closing a window removes every spent container, not only those that open that window.
   bool spentAsGroup = false;
   /// Where the back button of a close-up whose view names none leads, by the close-up's number: each entry

@@ -246,7 +246,8 @@ RoomTable room08() {
                               .sequenceCoins = CoinPolicy::None,
                               .lockOpenDelayMs = 0,
                               .playButtonRests = true,
-                              .walkthroughByShell = true},
+                              .walkthroughByShell = true,
+                              .endUnlocksInput = false},
                  .items = items()};
   workshop(room);
   clockRoom(room);

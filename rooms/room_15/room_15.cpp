@@ -16,7 +16,7 @@ enum : ObjectId {
   CartridgeFuse,
   BladeFuse,
   Screwdriver,
-  CrankHandle,  ///< The card index's.
+  CrankHandle,   ///< The card index's.
   LanternSlide,  ///< The second sketch, drawn on glass for the projector.
 };
 
@@ -48,8 +48,10 @@ void office(RoomTable& room) {
 
   // The stationery box plays back the pins and clips of the memo board.
   room.clip("m1zm2")
-      .sequenceLock(
-          {.parts = 2, .answer = {2, 1, 2, 2, 1, 1, 1, 2}, .flag = "num2_corrected", .clue = "num11_corrected"})
+      .sequenceLock({.parts = 2,
+                     .answer = {2, 1, 2, 2, 1, 1, 1, 2},
+                     .flag = "num2_corrected",
+                     .clue = "num11_corrected"})
       .offers("mc", ChartSketch);
   room.clip("m1zm4").hotspot({.flag = "num4_corrected"}).offers("mc", Paper);
   // The strongbox reads the chart that the sketch makes on the light box.
@@ -58,7 +60,9 @@ void office(RoomTable& room) {
       .offers("mc", CuttingPliers);
   // The pigeonholes take back the ornaments of the photograph on the desk.
   room.clip("m1zm6")
-      .dialLock({.answer = {4, 1, 1, 1, 1, 1, 1, 5, 1, 7, 7, 1}, .flag = "num6_corrected", .clue = "num8_corrected"})
+      .dialLock({.answer = {4, 1, 1, 1, 1, 1, 1, 5, 1, 7, 7, 1},
+                 .flag = "num6_corrected",
+                 .clue = "num8_corrected"})
       .offers("mc", Magnifier);
   room.clip("m1zm9").socket({.view = "zoom9", .item = ChartSketch, .flag = "i3_hit"});
   // The reading stand: cut its tie, clip the paper on, and its lens shows the way through the keypad.
@@ -85,7 +89,9 @@ void recordsRoom(RoomTable& room) {
   room.clip("m2zm15").hotspot({.flag = "num15_corrected"}).offers("mc", PlugFuse);
   // The projector's drawer also springs open when the projector is run again.
   room.clip("m2zm18").hotspot({.flag = "num18_corrected"}).offers("mc", CartridgeFuse);
-  room.clip("m2zm17").socket({.view = "zoom17", .item = CrankHandle, .flag = "i11_hit"}).offers("mc", LanternSlide);
+  room.clip("m2zm17")
+      .socket({.view = "zoom17", .item = CrankHandle, .flag = "i11_hit"})
+      .offers("mc", LanternSlide);
   // The slide throws five clocks on the screen; the key safe's drums read their hours.
   room.clip("m2zm19")
       .socket({.view = "zoom19", .item = LanternSlide, .flag = "i12_hit"})
@@ -108,8 +114,9 @@ void recordsRoom(RoomTable& room) {
 }  // namespace
 
 RoomTable room15() {
-  RoomTable room{.settings = {.store = "brellik15", .dialCoins = CoinPolicy::Both, .sequenceCoins = CoinPolicy::Both},
-                 .items = items()};
+  RoomTable room{
+      .settings = {.store = "brellik15", .dialCoins = CoinPolicy::Both, .sequenceCoins = CoinPolicy::Both},
+      .items = items()};
   office(room);
   recordsRoom(room);
   return room;

@@ -37,15 +37,20 @@ void Platform::backKey() {
 }
 
 void Platform::tick() {
-  step([this] {
-    stage_.tick();
-    lifeCycle_.tick();
+  // A tick in which nothing plays and no timer runs changes nothing.
+  const bool changedBefore = changed_;
+  bool busy = false;
+  step([this, &busy] {
+    busy = stage_.tick();
+    busy = lifeCycle_.tick() || busy;
   });
+  changed_ = changedBefore || busy;
 }
 
 DrawList Platform::drawList() const { return drawListOf(stage_.root()); }
 
 void Platform::step(const Script& script) {
+  changed_ = true;
   if (script) stage_.scripts().run(script);
   stores_.commit();
   stage_.endStep();

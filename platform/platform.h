@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "platform/device.h"
 #include "platform/display/stage.h"
@@ -41,6 +42,9 @@ class Platform {
   /// To be called kTicksPerSecond times a second.
   void tick();
   DrawList drawList() const;
+  /// Whether a step may have changed what is on show since the last call: a back end need not even list
+  /// what it would draw while nothing moves.
+  bool takeChange() { return std::exchange(changed_, false); }
 
  private:
   /// Runs the script, then commits the stores and frees the clips that it removed.
@@ -53,6 +57,7 @@ class Platform {
   LifeCycle lifeCycle_;
   std::mt19937 random_;
   Stage stage_;
+  bool changed_ = true;
 };
 
 }  // namespace brellik

@@ -57,11 +57,14 @@ bool Window::turn() {
 
 void Window::draw() {
   if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
-  DrawList list = platform_.drawList();
-  const bool changed = damaged_ || list != shown_;
-  if (changed) {
-    shown_ = std::move(list);
-    screen_->show(shown_, std::exchange(damaged_, false));
+  bool changed = false;
+  if (platform_.takeChange() || damaged_) {
+    DrawList list = platform_.drawList();
+    changed = damaged_ || list != shown_;
+    if (changed) {
+      shown_ = std::move(list);
+      screen_->show(shown_, std::exchange(damaged_, false));
+    }
   }
   if (std::exchange(pointerMoved_, false) || changed) {
     SDL_Cursor* const cursor = platform_.stage().showsHandCursor() ? hand_.get() : SDL_GetDefaultCursor();

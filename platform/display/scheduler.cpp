@@ -51,7 +51,8 @@ bool Scheduler::pending(const Clip& root) const {
   return false;
 }
 
-void Scheduler::tick() {
+bool Scheduler::tick() {
+  if (tasks_.empty()) return false;
   const TaskId newest = lastId_;  // What this tick starts waits for the next.
   for (Task& task : tasks_) {
     if (task.id > newest || task.owner.get() == nullptr) continue;
@@ -63,6 +64,7 @@ void Scheduler::tick() {
     if (task.done) scripts_.run(task.done);
   }
   tasks_.remove_if([](const Task& task) { return task.owner.get() == nullptr; });
+  return true;
 }
 
 }  // namespace brellik

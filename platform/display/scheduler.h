@@ -29,7 +29,8 @@ class Scheduler {
   /// Whether a timer or tween that runs once still waits, for `root` or a clip inside it.
   bool pending(const Clip& root) const;
 
-  void tick();
+  /// Whether there was a timer or tween to run.
+  bool tick();
 
  private:
   struct Task {

@@ -58,12 +58,12 @@ bool Stage::showsHandCursor() const {
   return false;
 }
 
-void Stage::tick() {
+bool Stage::tick() {
   // Listed first, since the scripts of one clip may add and remove others.
   std::vector<Clip*> playing;
   collectPlaying(*root_, playing);
   for (Clip* clip : playing) clip->advance();
-  scheduler_.tick();
+  return scheduler_.tick() || !playing.empty();
 }
 
 }  // namespace brellik

@@ -29,8 +29,9 @@ class Stage {
   Point pointerPosition() const { return pointer_; }
   bool showsHandCursor() const;
 
-  /// Plays every timeline on, then runs the timers and tweens.
-  void tick();
+  /// Plays every timeline on, then runs the timers and tweens. Returns false when there was none of either,
+  /// so that nothing on show can have changed.
+  bool tick();
 
   void keepUntilStepEnds(std::shared_ptr<Clip> removed) { removed_.push_back(std::move(removed)); }
   /// Frees the clips removed since the last call. No script or handler may be running.

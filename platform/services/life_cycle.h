@@ -25,10 +25,13 @@ class LifeCycle {
     if (wasIdle && onUserPresent) onUserPresent();
   }
 
-  void tick() {
-    if (idleAfterTicks_ == 0 || idle()) return;
+  /// Whether it called anything.
+  bool tick() {
+    if (idleAfterTicks_ == 0 || idle()) return false;
     ++quietTicks_;
-    if (idle() && onUserIdle) onUserIdle();
+    if (!idle() || !onUserIdle) return false;
+    onUserIdle();
+    return true;
   }
 
  private:

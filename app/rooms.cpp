@@ -17,6 +17,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {11, room11},
       {12, room12},
       {13, room13},
+      {16, room16},
   };
   // clang-format on
 }

@@ -19,6 +19,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {13, room13},
       {14, room14},
       {15, room15},
+      {16, room16},
   };
   // clang-format on
 }

@@ -13,5 +13,6 @@ RoomTable room12();
 RoomTable room13();
 RoomTable room14();
 RoomTable room15();
+RoomTable room16();
 
 }  // namespace brellik

@@ -180,7 +180,8 @@ void Player::goTo(const std::string& target) {
 void Player::play(const RouteStep& step) {
   goTo(step.view);
   if (step.action == "tap") touch(step.clip);
-  for (std::size_t index = 0; index < step.numbers.size(); ++index) {
+  // A lock that opens the way out may do so before its last part is reached.
+  for (std::size_t index = 0; index < step.numbers.size() && !ended(); ++index) {
     const int number = step.numbers[index];
     if (step.action == "use") {
       select(number);
@@ -198,7 +199,8 @@ void Player::play(const RouteStep& step) {
       touch(step.clip + ".c" + std::to_string(index + 1));
     } else if (step.action == "dial") {
       const std::string part = step.clip + "." + dialPart(step.clip, index);
-      for (int turns = 0; !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;
+      for (int turns = 0;
+           !ended() && !room().state().isSet(step.flag) && room().clip().at(part).frame() != number;
            ++turns) {
         require(turns < find(part)->lastFrame(), part + " does not turn to its answer");
         touch(part);

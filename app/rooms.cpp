@@ -17,6 +17,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {11, room11},
       {12, room12},
       {13, room13},
+      {17, room17},
   };
   // clang-format on
 }

@@ -11,5 +11,6 @@ RoomTable room10();
 RoomTable room11();
 RoomTable room12();
 RoomTable room13();
+RoomTable room17();
 
 }  // namespace brellik

@@ -18,6 +18,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {12, room12},
       {13, room13},
       {14, room14},
+      {18, room18},
   };
   // clang-format on
 }

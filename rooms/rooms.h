@@ -12,5 +12,6 @@ RoomTable room11();
 RoomTable room12();
 RoomTable room13();
 RoomTable room14();
+RoomTable room18();
 
 }  // namespace brellik

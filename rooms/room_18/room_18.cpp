@@ -49,8 +49,8 @@ void shed(RoomTable& room) {
   // The curtain under the potting bench hides an empty bottle.
   room.clip("m1zm1").hotspot({.flag = "num1_corrected", .locksInput = true}).offers("mc", Bottle);
 
-  // The shaving cabinet: its door opens on a packet of gum slipped behind the shelf, where only something thin
-  // and hooked will reach.
+  // The shaving cabinet: its door opens on a packet of gum slipped behind the shelf, where only something
+  // thin and hooked will reach.
   room.clip("m1zm2")
       .hotspot({.flag = "num2_corrected", .locksInput = true})
       .socket({.frame = 6,
@@ -75,7 +75,8 @@ void shed(RoomTable& room) {
 
   // The tool locker holds the oil can and the tongs.
   room.clip("m1zm5")
-      .socket({.view = "main1", .item = LockerKey, .flag = "i11_hit", .pressedOnly = true, .locksInput = true})
+      .socket(
+          {.view = "main1", .item = LockerKey, .flag = "i11_hit", .pressedOnly = true, .locksInput = true})
       .offers("mc", OilCan)
       .offers("mc1", Tongs);
 

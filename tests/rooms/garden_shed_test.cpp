@@ -1,5 +1,5 @@
-// What level 18 adds to the engine: music of its own over the shell's, sockets that hold input while they play
-// or listen on one child alone, and three sticks that each fit one place.
+// What level 18 adds to the engine: music of its own over the shell's, sockets that hold input while they
+// play or listen on one child alone, and three sticks that each fit one place.
 
 #include <gmock/gmock.h>
 
@@ -70,7 +70,8 @@ TEST_F(GardenShed, TheWayOutAsksTheShellForNoCoinsAndTheFirstEscapePays) {
   EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"], 200);
 }
 
-// The crack behind the cabinet's bottom board takes the tongue cleaner in the close-up, and only on the crack.
+// The crack behind the cabinet's bottom board takes the tongue cleaner in the close-up, and only on the
+// crack.
 TEST_F(GardenShed, TheTongueCleanerFitsTheCrackAndNothingElseOfTheCabinet) {
   Player& player = resume(R"("currentlabel":"zoom2","num2_corrected":true,"inv1":[true,1,3,1])");
   player.select(TongueCleaner);
@@ -115,8 +116,9 @@ TEST_F(GardenShed, EachOfTheThreeSticksHasItsOwnPlace) {
 
 // Most uses hold input while their clip plays; the bottle and the cap in the oil can's window do not.
 TEST_F(GardenShed, UsesHoldInputUntilTheirClipRestsSaveThoseOfTheOilCan) {
-  Player& player = resume(R"("currentlabel":"main1","num40_corrected":true,)"
-                          R"("inv1":[true,1,4,1],"inv2":[true,2,12,1],"inv3":[true,3,6,1],"inv4":[true,4,5,1])");
+  Player& player =
+      resume(R"("currentlabel":"main1","num40_corrected":true,)"
+             R"("inv1":[true,1,4,1],"inv2":[true,2,12,1],"inv3":[true,3,6,1],"inv4":[true,4,5,1])");
   player.select(Cane);
   player.tap("m1zm3");
   EXPECT_TRUE(player.locked());

@@ -46,7 +46,10 @@ struct Socket {
   int count = 0;             ///< Takes the whole stack, and only one of this size.
   bool wholeStack = false;   ///< Takes the whole stack, whatever its size.
   bool pressedOnly = false;  ///< Otherwise a press on any socket of the view will do.
-  bool paysCoins = false;    ///< Asks the shell for coins as the item goes in.
+  /// Listens on this child alone, so that a press elsewhere on the clip offers nothing.
+  std::string child;
+  bool paysCoins = false;   ///< Asks the shell for coins as the item goes in.
+  bool locksInput = false;  ///< Input waits for the clip's next stage or its end.
 };
 
 /// Opens on one tap, on the clip or on its `child`, without an item.
@@ -54,6 +57,7 @@ struct Hotspot {
   int frame = 1;
   std::string child;
   std::string flag;
+  bool locksInput = false;  ///< Input waits for the clip's next stage or its end.
 };
 
 /// Opens on one tap with input locked. Of several in a view, a tap on any opens the one armed last.

@@ -26,6 +26,7 @@ ClipRules& ClipRules::hotspot(const Hotspot& hotspot) {
     Clip& target = hotspot.child.empty() ? clip : clip.at(hotspot.child);
     target.arm(Pointer::Tap, "hotspot", [hotspot, &room, &clip](const PointerEvent& event) {
       event.currentTarget.off(Pointer::Tap, "hotspot");
+      if (hotspot.locksInput) room.enablefalse();
       room.state().set(hotspot.flag);
       clip.gotoAndPlay(hotspot.frame + 1);
     });

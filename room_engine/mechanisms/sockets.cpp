@@ -56,7 +56,8 @@ ClipRules& ClipRules::socket(const Socket& socket) {
     const bool fits = room.label() == socket.view && item == socket.item && !state.isSet(socket.flag) &&
                       (socket.needs.empty() || state.isSet(socket.needs)) &&
                       (socket.count == 0 || room.inventory().count(item) == socket.count) &&
-                      (!socket.pressedOnly || &pressed == &clip);
+                      (!socket.pressedOnly || &pressed == &clip) &&
+                      (socket.child.empty() || &pressed == clip.find(socket.child));
     if (!fits) return false;
     if (socket.paysCoins) room.askForCoins();
     fit(room, socket.flag);
@@ -65,10 +66,16 @@ ClipRules& ClipRules::socket(const Socket& socket) {
     } else {
       room.inventory().rearrange1();
     }
+    if (socket.locksInput) room.enablefalse();
     playOnFrom(clip, socket.frame);
     return true;
   };
-  return stage({.frame = socket.frame, .flags = {socket.flag}, .arm = armSocket, .use = use});
+  ClipStage waiting{.frame = socket.frame, .flags = {socket.flag}, .arm = armSocket, .use = use};
+  if (!socket.child.empty()) {
+    waiting.arm = [child = socket.child](Gamemc& room, Clip& clip) { armSocket(room, clip.at(child)); };
+    waiting.children = {{socket.child}};
+  }
+  return stage(waiting);
 }
 
 ClipRules& ClipRules::slotPanel(const SlotPanel& panel) {

@@ -1,0 +1,150 @@
+// What level 18 adds to the engine: music of its own over the shell's, sockets that hold input while they
+// play or listen on one child alone, and three sticks that each fit one place.
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/rooms/player.h"
+
+namespace brellik {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+enum : ObjectId {
+  TongueCleaner = 3,
+  Cane,
+  Bottlecap,
+  Bottle,
+  ChewingGum,
+  Screwdriver,
+  Stake,
+  StickyStake,
+  OilCan = 12,
+};
+
+class GardenShed : public testing::Test {
+ protected:
+  Player& resume(const std::string& members) {
+    saves.entries["brellik18"] = R"({"saved":"saved",)" + members + "}";
+    player_ = std::make_unique<Player>(18, saves);
+    return *player_;
+  }
+  Player& hosted() {
+    saves.entries["room1"] = R"({"Index": 18, "mycoinvar": 1, "coinPoint": 0})";
+    player_ = std::make_unique<Player>(18, saves, Player::Hosted{});
+    return *player_;
+  }
+
+  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
+  ObjectId selected() { return player_->room().inventory().selected(); }
+  std::vector<float> musicVolumes() {
+    std::vector<float> volumes;
+    for (const auto& music : player_->audio().playing("bgSound")) volumes.push_back(music.playback.volume);
+    return volumes;
+  }
+
+  MemoryStorage saves;
+
+ private:
+  std::unique_ptr<Player> player_;
+};
+
+TEST_F(GardenShed, InsideTheShellItsMusicJoinsTheShellsAndPauseBringsBackOnlyItsOwn) {
+  Player& player = hosted();
+  EXPECT_THAT(musicVolumes(), UnorderedElementsAre(1.0F, 0.5F));
+
+  player.tap("pausebtn");
+  EXPECT_TRUE(player.audio().playing().empty());
+  player.tap("pauseBg.btn");
+  EXPECT_THAT(musicVolumes(), UnorderedElementsAre(0.5F));
+  EXPECT_EQ(player.audio().playing("bgSound").at(0).package, player.room().clip().package().get());
+}
+
+TEST_F(GardenShed, TheWayOutAsksTheShellForNoCoinsAndTheFirstEscapePays) {
+  Player& player = hosted();
+  player.playRoute();
+  player.wait(4000);
+  EXPECT_EQ(player.page(), "level");
+  EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"], 200);
+}
+
+// The crack behind the cabinet's bottom board takes the tongue cleaner in the close-up, and only on the
+// crack.
+TEST_F(GardenShed, TheTongueCleanerFitsTheCrackAndNothingElseOfTheCabinet) {
+  Player& player = resume(R"("currentlabel":"zoom2","num2_corrected":true,"inv1":[true,1,3,1])");
+  player.select(TongueCleaner);
+  player.tap(Point{276, 178});  // The shaving brush on the shelf above.
+  EXPECT_FALSE(isSet("i3_hit"));
+  EXPECT_EQ(selected(), TongueCleaner);
+
+  player.tap("m1zm2.qqq");
+  EXPECT_TRUE(isSet("i3_hit"));
+  EXPECT_TRUE(player.locked());
+  player.settle();
+  EXPECT_TRUE(player.reach("m1zm2.mc"));
+}
+
+// The cane reaches the seed box, the sticky stake the key; the bare stake is only looked at.
+TEST_F(GardenShed, EachOfTheThreeSticksHasItsOwnPlace) {
+  struct Place {
+    const char* view;
+    const char* clip;
+    const char* flag;
+    ObjectId wrong, right;
+  };
+  for (const Place& place : {Place{"main1", "m1zm3", "i4_hit", StickyStake, Cane},
+                             Place{"zoom4", "m1zm4", "i10_hit", Cane, StickyStake}}) {
+    SCOPED_TRACE(place.clip);
+    Player& player = resume(std::string(R"("currentlabel":")") + place.view + R"(","i8_hit":true,)" +
+                            R"("inv1":[true,1,4,1],"inv2":[true,2,9,1],"inv3":[true,3,10,1])");
+    player.select(Stake);
+    EXPECT_EQ(player.view(), "iner1");
+    player.touch("closeBtn");
+    EXPECT_EQ(player.view(), place.view);
+
+    player.select(place.wrong);
+    player.tap(place.clip);
+    EXPECT_FALSE(isSet(place.flag));
+    EXPECT_EQ(selected(), place.wrong);
+    player.select(place.right);
+    player.tap(place.clip);
+    EXPECT_TRUE(isSet(place.flag));
+  }
+}
+
+// Most uses hold input while their clip plays; the bottle and the cap in the oil can's window do not.
+TEST_F(GardenShed, UsesHoldInputUntilTheirClipRestsSaveThoseOfTheOilCan) {
+  Player& player =
+      resume(R"("currentlabel":"main1","num40_corrected":true,)"
+             R"("inv1":[true,1,4,1],"inv2":[true,2,12,1],"inv3":[true,3,6,1],"inv4":[true,4,5,1])");
+  player.select(Cane);
+  player.tap("m1zm3");
+  EXPECT_TRUE(player.locked());
+  player.settle();
+  EXPECT_FALSE(player.locked());
+
+  player.select(OilCan);
+  ASSERT_EQ(player.view(), "iner2");
+  player.select(Bottle);
+  player.tap("iner2mc");
+  EXPECT_TRUE(isSet("i6_hit"));
+  EXPECT_FALSE(player.locked());
+  player.settle();
+  player.select(Bottlecap);
+  player.tap("iner2mc");
+  EXPECT_TRUE(isSet("i5_hit"));
+  EXPECT_FALSE(player.locked());
+}
+
+// The tongs' flag is stored before the door has swung, so a game quit then ends on Continue.
+TEST_F(GardenShed, AGameQuitWhileTheDoorSwingsEndsOnContinue) {
+  Player& player = resume(R"("currentlabel":"main1","i14_hit":true,"i13_hit":true)");
+  player.settle();
+  EXPECT_TRUE(player.ended());
+  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik18")).empty());
+}
+
+}  // namespace
+}  // namespace brellik

@@ -21,6 +21,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {15, room15},
       {16, room16},
       {17, room17},
+      {20, room20},
   };
   // clang-format on
 }

@@ -15,5 +15,6 @@ RoomTable room14();
 RoomTable room15();
 RoomTable room16();
 RoomTable room17();
+RoomTable room20();
 
 }  // namespace brellik

@@ -16,5 +16,6 @@ RoomTable room15();
 RoomTable room16();
 RoomTable room17();
 RoomTable room18();
+RoomTable room20();
 
 }  // namespace brellik

@@ -1,0 +1,123 @@
+// What level 20 adds: inside the shell its end is the end of the game and its locks pay nothing; the casket
+// waits for the painting, the egg for the ledger; and the vault door takes its key and its jewel lock in
+// either order.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/rooms/player.h"
+
+namespace brellik {
+namespace {
+
+constexpr ObjectId kEgg = 3;
+constexpr ObjectId kKey = 4;
+
+class Treasury : public testing::Test {
+ protected:
+  /// Continues a game saved with these JSON members.
+  Player& resume(const std::string& members) {
+    saves.entries["brellik20"] = R"({"saved":"saved",)" + members + "}";
+    player_ = std::make_unique<Player>(20, saves);
+    return *player_;
+  }
+
+  void taps(const std::string& clip, const std::vector<int>& parts) {
+    for (const int part : parts) player_->touch(clip + std::to_string(part));
+  }
+  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
+  nlohmann::json stored(const std::string& name) { return nlohmann::json::parse(saves.entries.at(name)); }
+
+  MemoryStorage saves;
+
+ private:
+  std::unique_ptr<Player> player_;
+};
+
+TEST_F(Treasury, InsideTheShellTheLastDoorLeadsToTheFinalPageAndNoLockPays) {
+  saves.entries["room1"] = R"({"Index": 20, "mycoinvar": 1, "coinPoint": 0})";
+  Player player(20, saves, Player::Hosted{});
+  // The room's slow layer plays over the shell's own music.
+  EXPECT_EQ(player.audio().playing("bgSound").size(), 2U);
+  player.playRoute();
+  player.wait(4000);
+  EXPECT_EQ(player.page(), "Finalend");
+  EXPECT_EQ(stored("room1")["coinPoint"], 0);
+  EXPECT_EQ(stored("room1")["Index"], 20);
+  EXPECT_TRUE(stored("brellik20").empty());
+}
+
+TEST_F(Treasury, TheCasketListensOnlyOnceThePaintingIsWhole) {
+  Player& player = resume(R"("currentlabel":"zoom1")");
+  const auto turnFirstDialRound = [&] {
+    for (int turn = 0; turn < 5; ++turn) player.touch("m1zm1.a1");
+  };
+  for (int part = 1; const int frame : {3, 5, 2, 4}) {
+    for (int turn = 1; turn < frame; ++turn) player.touch("m1zm1.a" + std::to_string(part));
+    ++part;
+  }
+  EXPECT_FALSE(isSet("num1_corrected"));
+  turnFirstDialRound();
+  EXPECT_FALSE(isSet("num1_corrected"));
+
+  player.room().state().set("num3_corrected");
+  turnFirstDialRound();
+  EXPECT_TRUE(isSet("num1_corrected"));
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_TRUE(player.reach("m1zm2.mc"));
+}
+
+TEST_F(Treasury, TheEggsTilesMeanNothingUntilTheLedgerHasBeenRead) {
+  Player& player =
+      resume(R"("currentlabel":"main1","num1_corrected":true,"egg_taken":true,"inv1":[true,1,3,1])");
+  const auto solve = [&] {
+    player.goTo("iner1");
+    taps("iner1mc.q", {1, 2, 2, 8, 6, 9, 7, 8});
+  };
+  solve();
+  EXPECT_FALSE(isSet("num42_corrected"));
+  EXPECT_EQ(player.find("iner1mc.q1")->frame(), 2);
+
+  player.goTo("zoom4");
+  EXPECT_TRUE(isSet("num4_corrected"));
+  player.goTo("iner1");
+  EXPECT_EQ(player.find("iner1mc.q1")->frame(), 4);
+  player.tap("iner1mc.q1");
+  ASSERT_TRUE(player.find("iner1mc.q1")->glow().has_value());
+  EXPECT_EQ(player.find("iner1mc.q1")->glow()->colour, 0xFF0000U);
+  player.touch("iner1mc.q1");
+  EXPECT_FALSE(player.find("iner1mc.q1")->glow().has_value());
+
+  solve();
+  EXPECT_TRUE(isSet("num42_corrected"));
+  player.touch("iner1mc.mc");
+  player.stepBack();
+  EXPECT_EQ(player.room().inventory().count(kEgg), 0);
+  EXPECT_EQ(player.room().inventory().getspace(kKey), 1);
+}
+
+TEST_F(Treasury, TheKeyTurnedBeforeTheJewelLockWaitsForIt) {
+  Player& player =
+      resume(R"("currentlabel":"main1","key1_taken":true,"num42_corrected":true,"inv1":[true,1,4,1])");
+  player.select(kKey);
+  player.touch("m1zm6");
+  EXPECT_EQ(player.find("m1zm6")->frame(), 11);
+  EXPECT_FALSE(player.ended());
+  EXPECT_TRUE(isSet("i4_hit"));
+
+  player.goTo("zoom5");
+  taps("m1zm5.a", {6, 4, 8, 3});
+  EXPECT_TRUE(player.ended());
+  EXPECT_TRUE(stored("brellik20").empty());
+}
+
+TEST_F(Treasury, ContinuingADoorThatWasOpeningFinishesTheLevel) {
+  Player& player =
+      resume(R"("currentlabel":"zoom5","i4_hit":true,"num5_corrected":true,"num6_corrected":true)");
+  player.settle();
+  EXPECT_TRUE(player.ended());
+}
+
+}  // namespace
+}  // namespace brellik

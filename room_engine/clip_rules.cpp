@@ -43,6 +43,11 @@ ClipRules& ClipRules::sets(const std::string& flag) {
   return then([flag](Gamemc& room, Clip&) { room.state().set(flag); });
 }
 
+ClipRules& ClipRules::setsFrom(int frame, const std::string& flag) {
+  onFrame(frame, [flag](Gamemc& room, Clip&) { room.state().set(flag); });
+  return sets(flag);
+}
+
 ClipRules& ClipRules::starts(const std::string& clip) {
   return then([clip](Gamemc& room, Clip&) { room.table().clips.at(clip).start(room, room.clip().at(clip)); });
 }

@@ -202,6 +202,9 @@ class ClipRules {
   ClipRules& offers(const std::string& child, ObjectId item, const std::string& flag = {});
   ClipRules& removes(ObjectId item);
   ClipRules& sets(const std::string& flag);
+  /// As sets, and already on `frame` of the clip's own animation, where its clue can first be read: a player
+  /// who leaves before the end has seen it.
+  ClipRules& setsFrom(int frame, const std::string& flag);
   /// Has another clip of the view look at its flags again.
   ClipRules& starts(const std::string& clip);
   ClipRules& exits();

@@ -5,6 +5,9 @@
 namespace brellik {
 namespace {
 
+constexpr int kTowelReadable =
+    132;  ///< The frame of iner3 from which the washed towel's pictures can be read.
+
 enum : ObjectId {
   RedScrewdriver = 3,
   Tissue,
@@ -131,7 +134,7 @@ void laundry(RoomTable& room) {
   room.clip("iner3mc")
       .socket({.view = "iner3", .item = OpenSachet, .flag = "i17_hit"})
       .socket({.frame = 72, .view = "iner3", .item = Towel, .flag = "i15_hit"})
-      .sets("Clue3_saw");
+      .setsFrom(kTowelReadable, "Clue3_saw");
 
   // The cabinet shows which nine of the grid's tiles to turn.
   room.clip("m2zm7").dialLock({.answer = {4, 3, 2, 5}, .flag = "num7_corrected", .clue = "Clue3_saw"});

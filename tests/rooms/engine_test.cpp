@@ -97,6 +97,23 @@ TEST_F(Engine, TheRightAnswerIsSilentBeforeItsClue) {
   EXPECT_EQ(timesHeard("cub"), 0);
 }
 
+// The washed towel is the grid cabinet's clue. Its pictures can be read before the washing ends, so a player
+// who closes the window then has seen the clue and the cabinet must hear its answer.
+TEST_F(Engine, AClueCountsFromTheFrameItCanBeRead) {
+  Player& player =
+      resume(R"("currentlabel":"main2","i17_hit":true,"inv1":[true,1,16,1],"inv2":[true,2,15,1])");
+  player.select(16);
+  player.select(15);
+  player.tap("iner3mc");
+  player.wait(2300);
+  EXPECT_TRUE(isSet("Clue3_saw"));
+  player.tap("closeBtn");
+  player.goTo("zoom7");
+  turn("m2zm7", {4, 3, 2, 5});
+  player.wait(1000);
+  EXPECT_TRUE(isSet("num7_corrected"));
+}
+
 TEST_F(Engine, AWrongTapIsNotANewFirstTap) {
   Player& player =
       resume(R"("currentlabel":"zoom12","i23_hit":true,"i24_hit":true,"i27_hit":true,"Clue4_saw":true)");

@@ -20,6 +20,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {14, room14},
       {15, room15},
       {16, room16},
+      {19, room19},
   };
   // clang-format on
 }

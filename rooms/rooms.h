@@ -14,5 +14,6 @@ RoomTable room13();
 RoomTable room14();
 RoomTable room15();
 RoomTable room16();
+RoomTable room19();
 
 }  // namespace brellik

@@ -34,8 +34,8 @@ ClipRules& locksWhileFitting(ClipRules& rules) {
 RoomTable room19() {
   RoomTable room{.settings = laterForm("brellik19"), .items = items()};
 
-  // The strongbox's dials are armed before the spares cabinet's keypad, so on entering the room the keypad is
-  // the active lock there; the dials are worked in their close-up.
+  // The strongbox's drums are armed before the spares cabinet's keypad, so on entering the room the keypad is
+  // the active lock there; the drums are worked in their close-up.
   room.views["main1"] = {.clips = {"m1zm1", "m1zm2", "m1zm3", "m1zm4", "m1zm5"},
                          .loose = {{"obj1", Wire}, {"obj2", Screwdriver}}};
   room.views["zoom3"] = {.clips = {"m1zm3"}};
@@ -48,7 +48,8 @@ RoomTable room19() {
   room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{}}});
 
   // The warning plate comes off with the screwdriver, in the room itself; behind it the strongbox opens on
-  // the log's message. Opened in its close-up, it keeps the log and sends the player back to the room.
+  // the log's message, whose drums then read 4 1 4 4. Opened in its close-up, it keeps the log and sends the
+  // player back to the room.
   const Effect backToTheRoom = [](Gamemc& game, Clip&) {
     if (game.label() != "zoom3") return;
     game.inventory().visiblefalse(Book);

@@ -1,6 +1,6 @@
 // What level 19 adds: of the strongbox's drums and the spares cabinet's keypad, both armed in the room, only
-// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; and each of
-// the three locks pays once.
+// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; and inside
+// the shell its music joins the shell's and each of its three locks pays once.
 
 #include <gtest/gtest.h>
 
@@ -83,9 +83,13 @@ TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInIt
   EXPECT_EQ(reload().room().inventory().count(Book), 0);
 }
 
-TEST_F(RadioRoom, InsideTheShellEachOfTheThreeLocksPaysOnceAndTheLastButOneLevelGivesNoFirstPrize) {
+TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPaysOnce) {
   saves.entries["room1"] = R"({"Index": 19, "mycoinvar": 1, "coinPoint": 0})";
   Player player(19, saves, Player::Hosted{});
+  // The room's music joins the shell's, at half its volume.
+  const auto music = player.audio().playing("bgSound");
+  ASSERT_EQ(music.size(), 2U);
+  EXPECT_EQ(music[1].playback.volume, 0.5F);
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");

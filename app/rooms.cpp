@@ -23,6 +23,7 @@ std::map<int, RoomTable (*)()> allRooms() {
       {17, room17},
       {18, room18},
       {20, room20},
+      {19, room19},
   };
   // clang-format on
 }

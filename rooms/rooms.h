@@ -17,5 +17,6 @@ RoomTable room16();
 RoomTable room17();
 RoomTable room18();
 RoomTable room20();
+RoomTable room19();
 
 }  // namespace brellik

@@ -1,0 +1,100 @@
+// What level 19 adds: of the strongbox's drums and the spares cabinet's keypad, both armed in the room, only
+// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; and inside
+// the shell its music joins the shell's and each of its three locks pays once.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/rooms/player.h"
+
+namespace brellik {
+namespace {
+
+enum : ObjectId { Screwdriver = 4, Book = 5 };
+
+class RadioRoom : public testing::Test {
+ protected:
+  /// Continues a game saved with these JSON members.
+  Player& resume(const std::string& members) {
+    saves.entries["brellik19"] = R"({"saved":"saved",)" + members + "}";
+    return reload();
+  }
+
+  /// Continues the game as it was left.
+  Player& reload() {
+    player_.reset();
+    player_ = std::make_unique<Player>(19, saves);
+    return *player_;
+  }
+
+  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
+
+  /// Taps the parts `prefix` + n, for each n in turn, wherever they are: in the room both locks lie under the
+  /// ways to their close-ups, out of a finger's reach.
+  void taps(const std::string& clip, const std::vector<int>& parts) {
+    for (const int part : parts) {
+      Clip& button = player_->room().clip().at(clip + ".a" + std::to_string(part));
+      button.handle(Pointer::Tap, button, {});
+      player_->settle();
+    }
+  }
+
+  MemoryStorage saves;
+
+ private:
+  std::unique_ptr<Player> player_;
+};
+
+TEST_F(RadioRoom, InTheRoomOnlyTheLockArmedLastCountsAndTheKeypadNeverOpensTheStrongbox) {
+  // Both locks have their clues. Just after the plate comes off, the strongbox's drums are armed last.
+  Player& player = resume(R"("currentlabel":"main1","screwdriver_taken":true,"Clue1_saw":true,)"
+                          R"("i3_hit":true,"inv1":[true,1,4,1])");
+  player.select(Screwdriver);
+  player.touch("m1zm3");
+  ASSERT_TRUE(isSet("i4_hit"));
+  ASSERT_EQ(player.room().clip().at("m1zm3").frame(), 47);
+  // The keypad's own answer, and more presses than the drums have entries: neither lock opens.
+  taps("m1zm4", {1, 6, 7, 8, 1, 6, 7, 8, 8});
+  EXPECT_FALSE(isSet("num3_corrected"));
+  EXPECT_FALSE(isSet("num4_corrected"));
+
+  // Entering the room again arms the keypad last: drums set to their answer open nothing.
+  Player& again = resume(R"("currentlabel":"main1","Clue1_saw":true,"i3_hit":true,"i4_hit":true)");
+  taps("m1zm3", {1, 1, 1, 1, 2, 3, 3, 3, 3, 4, 4, 4, 4});
+  EXPECT_EQ(again.room().clip().at("m1zm3.a4").frame(), 5);
+  EXPECT_FALSE(isSet("num3_corrected"));
+  EXPECT_FALSE(isSet("num4_corrected"));
+  taps("m1zm4", {1, 6, 7, 8});
+  EXPECT_TRUE(isSet("num4_corrected"));
+  EXPECT_FALSE(isSet("num3_corrected"));
+}
+
+TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInItsCloseUp) {
+  const std::string opened = R"("i4_hit":true,"num3_corrected":true,"stick3_taken":true,"inv1":[true,1,5,1])";
+  Player& room = resume(R"("currentlabel":"main1",)" + opened);
+  EXPECT_EQ(room.room().clip().at("m1zm3").frame(), room.room().clip().at("m1zm3").lastFrame());
+  EXPECT_EQ(room.room().inventory().count(Book), 1);
+
+  Player& closeUp = resume(R"("currentlabel":"zoom3",)" + opened);
+  closeUp.settle();
+  EXPECT_EQ(closeUp.view(), "main1");
+  EXPECT_EQ(closeUp.room().inventory().count(Book), 0);
+  EXPECT_EQ(reload().room().inventory().count(Book), 0);
+}
+
+TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPaysOnce) {
+  saves.entries["room1"] = R"({"Index": 19, "mycoinvar": 1, "coinPoint": 0})";
+  Player player(19, saves, Player::Hosted{});
+  // The room's music joins the shell's, at half its volume.
+  const auto music = player.audio().playing("bgSound");
+  ASSERT_EQ(music.size(), 2U);
+  EXPECT_EQ(music[1].playback.volume, 0.5F);
+  player.playRoute();
+  player.wait(4000);
+  EXPECT_EQ(player.page(), "level");
+  EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"], 3 * 10);
+}
+
+}  // namespace
+}  // namespace brellik

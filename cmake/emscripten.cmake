@@ -13,3 +13,7 @@ include_directories(SYSTEM ${PROJECT_BINARY_DIR}/include)
 # A phone fetches the whole program before its first frame.
 add_compile_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
 add_link_options($<$<CONFIG:MinSizeRel>:-Oz> $<$<CONFIG:MinSizeRel>:-flto>)
+
+# The game asks no object its type at run time; without the type tables the program is smaller.
+add_compile_options($<$<CONFIG:MinSizeRel>:-fno-rtti> $<$<CONFIG:MinSizeRel>:-DEMSCRIPTEN_HAS_UNBOUND_TYPE_NAMES=0>)
+add_link_options($<$<CONFIG:MinSizeRel>:-fno-rtti>)

@@ -107,15 +107,23 @@ void doorSide(RoomTable& room) {
                                      {"smallKey", "obj_taken9"}}};
   room.views["zoom1"] = {.back = "main2", .loose = loose(6)};
   room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}};
-  room.views["zoom8"] = {.back = "main2", .clips = {"clueClip"}};
+  // The key box and the round tin show behind the doll's house as they are, and the door's lock too behind
+  // the hooks and the wardrobe.
+  room.views["zoom8"] = {.back = "main2",
+                         .clips = {"clueClip"},
+                         .mirrors = {{"farBox", "puzzlesolved2"}, {"farTin", "obj_taken22"}}};
   room.views["zoom9"] = {.back = "main2", .clips = {"keyBox"}};
   room.views["zoom10"] = {.back = "main2", .clips = {"buttonBox2"}};
-  // The door's lock shows behind these close-ups, as far as it is done.
-  const std::map<std::string, std::string> lockBehind = {{"farButtons", "obj_hit2"},
-                                                         {"farHands", "puzzlesolved3"}};
-  room.views["zoom12"] = {.back = "main2", .clips = {"keyHolder"}, .mirrors = lockBehind};
+  room.views["zoom12"] = {.back = "main2",
+                          .clips = {"keyHolder"},
+                          .mirrors = {{"farButtons", "obj_hit2"},
+                                      {"farHands", "puzzlesolved3"},
+                                      {"farBox", "puzzlesolved2"},
+                                      {"farTin", "obj_taken22"}}};
   room.views["zoom14"] = {.back = "main2", .clips = {"lock"}};
-  room.views["zoom15"] = {.back = "main2", .clips = {"soba"}, .mirrors = lockBehind};
+  room.views["zoom15"] = {.back = "main2",
+                          .clips = {"soba"},
+                          .mirrors = {{"farButtons", "obj_hit2"}, {"farHands", "puzzlesolved3"}}};
   room.views["iner1"] = {.sets = "Clue3_saw"};
 
   toggleDrawer(room.clip("drawer3"), "open3", 14, 7);

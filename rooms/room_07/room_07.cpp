@@ -69,7 +69,7 @@ void cotSide(RoomTable& room) {
   room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}};
   room.views["zoom4"] = {.back = "main1", .loose = loose(5)};
   room.views["zoom5"] = {.back = "main1", .clips = {"doll"}};
-  room.views["zoom6"] = {.back = "main1", .clips = {"drawer2"}};
+  room.views["zoom6"] = {.back = "main1", .clips = {"drawer2"}, .mirrors = {{"nearTin", "obj_taken21"}}};
   room.views["zoom7"] = {.back = "main1", .clips = {"screwdriverBox"}};
   room.views["zoom11"] = {.back = "main1", .clips = {"buttonBox1"}};
   room.views["zoom13"] = {.back = "main1", .clips = {"knifeHolder"}};
@@ -106,7 +106,7 @@ void doorSide(RoomTable& room) {
                                      {"smallPaper", "obj_taken11"},
                                      {"smallKey", "obj_taken9"}}};
   room.views["zoom1"] = {.back = "main2", .loose = loose(6)};
-  room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}};
+  room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}, .mirrors = {{"nearTin", "obj_taken22"}}};
   // The key box and the round tin show behind the doll's house as they are, and the door's lock too behind
   // the hooks and the wardrobe.
   room.views["zoom8"] = {.back = "main2",

@@ -52,16 +52,24 @@ std::map<ObjectId, Item> items() {
 std::map<std::string, ObjectId> loose(int number) { return {{object(number).child, object(number).item}}; }
 
 void cotSide(RoomTable& room) {
+  // The small copies follow each step: the doll's shapes, ribbon, top and little doll one by one.
   room.views["main1"] = {.loose = loose(5),
                          .mirrors = {{"smallDrawer1", "open1"},
                                      {"smallDrawer2", "open2"},
+                                     {"smallSewingTin", "obj_taken21"},
                                      {"smallChest", "puzzlesolved1"},
-                                     {"smallDoll", "Clue2_saw"},
+                                     {"smallStar", "obj_hit4"},
+                                     {"smallMoon", "obj_hit5"},
+                                     {"smallHeart", "obj_hit6"},
+                                     {"smallFlower", "obj_hit7"},
+                                     {"smallRibbon", "obj_hit10"},
+                                     {"smallDollTop", "obj_hit3"},
+                                     {"smallLittleDoll", "Clue2_saw"},
                                      {"smallKnife", "obj_taken10"}}};
   room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}};
   room.views["zoom4"] = {.back = "main1", .loose = loose(5)};
   room.views["zoom5"] = {.back = "main1", .clips = {"doll"}};
-  room.views["zoom6"] = {.back = "main1", .clips = {"drawer2"}};
+  room.views["zoom6"] = {.back = "main1", .clips = {"drawer2"}, .mirrors = {{"nearTin", "obj_taken21"}}};
   room.views["zoom7"] = {.back = "main1", .clips = {"screwdriverBox"}};
   room.views["zoom11"] = {.back = "main1", .clips = {"buttonBox1"}};
   room.views["zoom13"] = {.back = "main1", .clips = {"knifeHolder"}};
@@ -92,17 +100,30 @@ void doorSide(RoomTable& room) {
   room.views["main2"] = {.clips = {"door", "great"},
                          .loose = loose(6),
                          .mirrors = {{"smallDrawer3", "open3"},
+                                     {"smallHatbox", "obj_taken22"},
                                      {"smallBox", "puzzlesolved2"},
                                      {"smallWardrobe", "obj_hit9"},
+                                     {"smallPaper", "obj_taken11"},
                                      {"smallKey", "obj_taken9"}}};
   room.views["zoom1"] = {.back = "main2", .loose = loose(6)};
-  room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}};
-  room.views["zoom8"] = {.back = "main2", .clips = {"clueClip"}};
+  room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}, .mirrors = {{"nearTin", "obj_taken22"}}};
+  // The key box and the round tin show behind the doll's house as they are, and the door's lock too behind
+  // the hooks and the wardrobe.
+  room.views["zoom8"] = {.back = "main2",
+                         .clips = {"clueClip"},
+                         .mirrors = {{"farBox", "puzzlesolved2"}, {"farTin", "obj_taken22"}}};
   room.views["zoom9"] = {.back = "main2", .clips = {"keyBox"}};
   room.views["zoom10"] = {.back = "main2", .clips = {"buttonBox2"}};
-  room.views["zoom12"] = {.back = "main2", .clips = {"keyHolder"}};
+  room.views["zoom12"] = {.back = "main2",
+                          .clips = {"keyHolder"},
+                          .mirrors = {{"farButtons", "obj_hit2"},
+                                      {"farHands", "puzzlesolved3"},
+                                      {"farBox", "puzzlesolved2"},
+                                      {"farTin", "obj_taken22"}}};
   room.views["zoom14"] = {.back = "main2", .clips = {"lock"}};
-  room.views["zoom15"] = {.back = "main2", .clips = {"soba"}};
+  room.views["zoom15"] = {.back = "main2",
+                          .clips = {"soba"},
+                          .mirrors = {{"farButtons", "obj_hit2"}, {"farHands", "puzzlesolved3"}}};
   room.views["iner1"] = {.sets = "Clue3_saw"};
 
   toggleDrawer(room.clip("drawer3"), "open3", 14, 7);

@@ -19,7 +19,8 @@ void bubble(Pointer kind, Clip* target, Point position) {
 }
 
 void collectPlaying(Clip& clip, std::vector<Clip*>& playing) {
-  if (clip.playing()) playing.push_back(&clip);
+  // A timeline of one frame that plays stays where it is, so it keeps no tick busy.
+  if (clip.playing() && clip.lastFrame() > 1) playing.push_back(&clip);
   for (const Clip::Entry& entry : clip.entries()) {
     if (entry.clip) collectPlaying(*entry.clip, playing);
   }

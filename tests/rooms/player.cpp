@@ -104,10 +104,16 @@ Player::Player(int level, MemoryStorage& saves, const std::filesystem::path& lev
   leaveTitlePage();
 }
 
-Player::Player(int level, MemoryStorage& saves, Hosted /*tag*/)
-    : Session(std::nullopt, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}), level_(level) {
+Player::Player(int level, MemoryStorage& saves, Hosted tag) : Player(saves, tag) { enter(level); }
+
+Player::Player(MemoryStorage& saves, Hosted /*tag*/)
+    : Session(std::nullopt, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves}) {
   wait(4000);
   for (const char* button : {"alertpanel.close_bt", "play_btnkk", "play_btnm"}) tap(button);
+}
+
+void Player::enter(int level) {
+  level_ = level;
   tap("comm.commonlevel.S" + std::to_string(level));
   wait(100);
   leaveTitlePage();

@@ -37,6 +37,11 @@ class Player : public Session {
   /// The same from within the whole game, where the level must be the highest open one.
   struct Hosted {};
   Player(int level, MemoryStorage& saves, Hosted);
+  /// The whole game, left on level select.
+  Player(MemoryStorage& saves, Hosted);
+
+  /// From level select, inside the whole game: opens that level and goes past its title page.
+  void enter(int level);
 
   Gamemc& room() { return static_cast<Gamemc&>(*game().level()); }
   bool ended() { return !view() || view() == Level::kEndLabel; }
@@ -63,7 +68,7 @@ class Player : public Session {
   /// Taps the way to that view, if the one on show has it.
   bool follow(const std::string& label);
 
-  int level_;
+  int level_ = 0;
 };
 
 }  // namespace brellik

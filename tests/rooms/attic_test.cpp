@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -13,34 +13,16 @@ namespace {
 constexpr ObjectId kTracingSketch = 5;
 constexpr ObjectId kMatchbox = 6;
 
-class Attic : public testing::Test {
+class Attic : public RoomTest {
  protected:
-  Player& resume(const std::string& members) {
-    saves.entries["brellik14"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(14, saves);
-    return *player_;
-  }
-  Player& hosted() {
-    if (!saves.entries.contains("room1"))
-      saves.entries["room1"] = R"({"Index": 14, "mycoinvar": 1, "coinPoint": 0})";
-    player_ = std::make_unique<Player>(14, saves, Player::Hosted{});
-    return *player_;
-  }
+  Attic() : RoomTest(14, "brellik14") {}
 
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
   bool allSet(int from, int to) {
     for (int n = from; n <= to; ++n) {
       if (!isSet("num" + std::to_string(n) + "_corrected")) return false;
     }
     return true;
   }
-  int held(ObjectId item) { return player_->room().inventory().count(item); }
-  int coins() { return nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"]; }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 TEST_F(Attic, InsideTheShellTheEaselTheFifthCandleAndTheDoorPayAndNoLockDoes) {
@@ -55,7 +37,7 @@ TEST_F(Attic, InsideTheShellTheEaselTheFifthCandleAndTheDoorPayAndNoLockDoes) {
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 3 * 10 + 200);  // The door, then the first escape.
-  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik14")).empty());
+  EXPECT_TRUE(stored("brellik14").empty());
 }
 
 // Five quick presses light all five candles and spend the matchbox at the fifth. Left before the fifth

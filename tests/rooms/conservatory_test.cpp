@@ -4,39 +4,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-nlohmann::json stored(const MemoryStorage& saves, const std::string& name) {
-  return nlohmann::json::parse(saves.entries.at(name));
-}
+class Conservatory : public RoomTest {
+ protected:
+  Conservatory() : RoomTest(11, "brellik11") {}
+};
 
 // Each of the four locks pays once, the fountain's too, which waits for no clue; then the first finish.
-TEST(Conservatory, AsksTheShellForItsFourLocksAndItsEnd) {
-  MemoryStorage saves;
-  saves.entries["room1"] = R"({"Index": 11, "mycoinvar": 1, "coinPoint": 0})";
-  Player player(11, saves, Player::Hosted{});
+TEST_F(Conservatory, AsksTheShellForItsFourLocksAndItsEnd) {
+  Player& player = hosted();
   player.playRoute("num18_corrected");
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 2 * 10);
+  EXPECT_EQ(coins(), 2 * 10);
   player.playRoute("heart2_taken");
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 3 * 10);
+  EXPECT_EQ(coins(), 3 * 10);
 
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 4 * 10 + 200);
-  EXPECT_EQ(stored(saves, "room1")["Index"], 12);
-  EXPECT_TRUE(stored(saves, "brellik11").empty());
+  EXPECT_EQ(coins(), 4 * 10 + 200);
+  EXPECT_EQ(stored("room1")["Index"], 12);
+  EXPECT_TRUE(stored().empty());
 }
 
-TEST(Conservatory, TheTrayMayBePlantedBeforeTheCaseIsUnscrewed) {
-  MemoryStorage saves;
-  saves.entries["brellik11"] =
-      R"({"saved":"saved","currentlabel":"zoom17","num19_corrected":true,"screwdriver_taken":true,
-          "inv1":[true,1,15,1]})";
-  Player player(11, saves);
+TEST_F(Conservatory, TheTrayMayBePlantedBeforeTheCaseIsUnscrewed) {
+  Player& player = resume(R"("currentlabel":"zoom17","num19_corrected":true,"screwdriver_taken":true,)"
+                          R"("inv1":[true,1,15,1])");
   const std::vector<int> plan = {1, 1, 2, 1, 1, 1, 2, 2, 2, 3, 1, 5, 2, 1, 1,
                                  3, 3, 5, 2, 1, 4, 4, 3, 5, 2, 4, 4, 1, 1, 1};
   for (std::size_t n = 0; n < plan.size(); ++n) {
@@ -48,9 +44,9 @@ TEST(Conservatory, TheTrayMayBePlantedBeforeTheCaseIsUnscrewed) {
 
   player.select(15);
   player.touch("m3zm16");
-  EXPECT_TRUE(player.room().state().isSet("num16_corrected"));
+  EXPECT_TRUE(isSet("num16_corrected"));
   player.touch("m3zm16.mc");
-  EXPECT_TRUE(player.room().state().isSet("heart1_taken"));
+  EXPECT_TRUE(isSet("heart1_taken"));
 }
 
 }  // namespace

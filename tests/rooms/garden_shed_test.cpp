@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -24,31 +24,16 @@ enum : ObjectId {
   OilCan = 12,
 };
 
-class GardenShed : public testing::Test {
+class GardenShed : public RoomTest {
  protected:
-  Player& resume(const std::string& members) {
-    saves.entries["brellik18"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(18, saves);
-    return *player_;
-  }
-  Player& hosted() {
-    saves.entries["room1"] = R"({"Index": 18, "mycoinvar": 1, "coinPoint": 0})";
-    player_ = std::make_unique<Player>(18, saves, Player::Hosted{});
-    return *player_;
-  }
+  GardenShed() : RoomTest(18, "brellik18") {}
 
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
-  ObjectId selected() { return player_->room().inventory().selected(); }
+  ObjectId selected() { return player().room().inventory().selected(); }
   std::vector<float> musicVolumes() {
     std::vector<float> volumes;
-    for (const auto& music : player_->audio().playing("bgSound")) volumes.push_back(music.playback.volume);
+    for (const auto& music : player().audio().playing("bgSound")) volumes.push_back(music.playback.volume);
     return volumes;
   }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 TEST_F(GardenShed, InsideTheShellItsMusicJoinsTheShellsAndPauseBringsBackOnlyItsOwn) {
@@ -67,7 +52,7 @@ TEST_F(GardenShed, TheWayOutAsksTheShellForNoCoinsAndTheFirstEscapePays) {
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"], 200);
+  EXPECT_EQ(coins(), 200);
 }
 
 // The crack behind the cabinet's bottom board takes the tongue cleaner in the close-up, and only on the
@@ -143,7 +128,7 @@ TEST_F(GardenShed, AGameQuitWhileTheDoorSwingsEndsOnContinue) {
   Player& player = resume(R"("currentlabel":"main1","i14_hit":true,"i13_hit":true)");
   player.settle();
   EXPECT_TRUE(player.ended());
-  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik18")).empty());
+  EXPECT_TRUE(stored().empty());
 }
 
 }  // namespace

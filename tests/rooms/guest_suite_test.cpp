@@ -4,33 +4,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-class GuestSuite : public testing::Test {
+class GuestSuite : public RoomTest {
  protected:
-  GuestSuite() { saves.entries["room1"] = R"({"Index": 12, "mycoinvar": 1, "coinPoint": 0})"; }
-
-  int coins() { return nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"]; }
-
-  MemoryStorage saves;
+  GuestSuite() : RoomTest(12, "brellik12") {}
 };
 
 TEST_F(GuestSuite, PaysForEachOpeningAndForItsEndAcrossARestart) {
   // Up to the safe's first stage: the cabinet, the clock box and the jewel box.
-  Player(12, saves, Player::Hosted{}).playRoute("num3_corrected");
+  hosted().playRoute("num3_corrected");
   EXPECT_EQ(coins(), 3 * 10);
 
-  Player player(12, saves, Player::Hosted{});
+  Player& player = hosted();
   player.playRoute("puzzlesolved3");
   EXPECT_EQ(coins(), 4 * 10);
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 9 * 10 + 200);
-  EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["Index"], 13);
+  EXPECT_EQ(stored("room1")["Index"], 13);
 }
 
 }  // namespace

@@ -4,33 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-class Kitchen : public testing::Test {
+class Kitchen : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik13"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(13, saves);
-    return *player_;
-  }
-
-  void turn(const std::string& lock, const std::vector<int>& frames) {
-    for (std::size_t n = 0; n < frames.size(); ++n) {
-      for (int taps = 1; taps < frames[n]; ++taps) player_->tap(lock + ".a" + std::to_string(n + 1));
-    }
-  }
-
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
-  int coins() { return nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"]; }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
+  Kitchen() : RoomTest(13, "brellik13") {}
 };
 
 TEST_F(Kitchen, TheSpiceCabinetListensOnlyOnceAllThreeOfItsCluesHaveBeenSeen) {
@@ -58,19 +39,18 @@ TEST_F(Kitchen, TheSpiceCabinetListensOnlyOnceAllThreeOfItsCluesHaveBeenSeen) {
 // Dial locks pay when they wait for no clue, sequence locks when they do: the bread bin, the padlock and the
 // safe, and nothing else.
 TEST_F(Kitchen, InsideTheShellThreeLocksAndTheFirstEscapePay) {
-  saves.entries["room1"] = R"({"Index": 13, "mycoinvar": 1, "coinPoint": 0})";
-  Player(13, saves, Player::Hosted{}).playRoute("num3_corrected");
+  hosted().playRoute("num3_corrected");
   EXPECT_EQ(coins(), 10);  // The bread bin, and not the spice cabinet.
 
-  Player(13, saves, Player::Hosted{}).playRoute("star3_taken");
+  hosted().playRoute("star3_taken");
   EXPECT_EQ(coins(), 20);  // The padlock, and neither the radio nor the tiles.
 
-  Player player(13, saves, Player::Hosted{});
+  Player& player = hosted();
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 3 * 10 + 200);
-  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik13")).empty());
+  EXPECT_TRUE(stored().empty());
 }
 
 }  // namespace

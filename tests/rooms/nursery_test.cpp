@@ -4,29 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
 constexpr ObjectId kButton = 2;
 
-class Nursery : public testing::Test {
+class Nursery : public RoomTest {
  protected:
-  nlohmann::json stored(const std::string& name = "brellik7") {
-    return nlohmann::json::parse(saves.entries.at(name));
-  }
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik7"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(7, saves);
-    return *player_;
-  }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
+  Nursery() : RoomTest(7, "brellik7") {}
 };
 
 TEST_F(Nursery, OnlyAPickUpMakesAGameToContinueAndPlayForgetsTheRest) {

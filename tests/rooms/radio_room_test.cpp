@@ -6,44 +6,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
 enum : ObjectId { Screwdriver = 4, Book = 5 };
 
-class RadioRoom : public testing::Test {
+class RadioRoom : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik19"] = R"({"saved":"saved",)" + members + "}";
-    return reload();
-  }
-
-  /// Continues the game as it was left.
-  Player& reload() {
-    player_.reset();
-    player_ = std::make_unique<Player>(19, saves);
-    return *player_;
-  }
-
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
+  RadioRoom() : RoomTest(19, "brellik19") {}
 
   /// Taps the parts `prefix` + n, for each n in turn, wherever they are: in the room both locks lie under the
   /// ways to their close-ups, out of a finger's reach.
   void taps(const std::string& clip, const std::vector<int>& parts) {
     for (const int part : parts) {
-      Clip& button = player_->room().clip().at(clip + ".a" + std::to_string(part));
+      Clip& button = player().room().clip().at(clip + ".a" + std::to_string(part));
       button.handle(Pointer::Tap, button, {});
-      player_->settle();
+      player().settle();
     }
   }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 TEST_F(RadioRoom, InTheRoomOnlyTheLockArmedLastCountsAndTheKeypadNeverOpensTheStrongbox) {
@@ -84,8 +66,7 @@ TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInIt
 }
 
 TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPaysOnce) {
-  saves.entries["room1"] = R"({"Index": 19, "mycoinvar": 1, "coinPoint": 0})";
-  Player player(19, saves, Player::Hosted{});
+  Player& player = hosted();
   // The room's music joins the shell's, at half its volume.
   const auto music = player.audio().playing("bgSound");
   ASSERT_EQ(music.size(), 2U);
@@ -93,7 +74,7 @@ TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPays
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"], 3 * 10);
+  EXPECT_EQ(coins(), 3 * 10);
 }
 
 }  // namespace

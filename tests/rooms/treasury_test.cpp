@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -14,30 +14,17 @@ namespace {
 constexpr ObjectId kEgg = 3;
 constexpr ObjectId kKey = 4;
 
-class Treasury : public testing::Test {
+class Treasury : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik20"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(20, saves);
-    return *player_;
-  }
+  Treasury() : RoomTest(20, "brellik20") {}
 
   void taps(const std::string& clip, const std::vector<int>& parts) {
-    for (const int part : parts) player_->touch(clip + std::to_string(part));
+    for (const int part : parts) player().touch(clip + std::to_string(part));
   }
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
-  nlohmann::json stored(const std::string& name) { return nlohmann::json::parse(saves.entries.at(name)); }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 TEST_F(Treasury, InsideTheShellTheLastDoorLeadsToTheFinalPageAndNoLockPays) {
-  saves.entries["room1"] = R"({"Index": 20, "mycoinvar": 1, "coinPoint": 0})";
-  Player player(20, saves, Player::Hosted{});
+  Player& player = hosted();
   // The room's slow layer plays over the shell's own music.
   EXPECT_EQ(player.audio().playing("bgSound").size(), 2U);
   player.playRoute();

@@ -6,43 +6,23 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-class Workshop : public testing::Test {
+class Workshop : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members, by itself or inside the shell.
-  Player& resume(const std::string& members, bool hosted = false) {
-    saves.entries["brellik17"] = R"({"saved":"saved",)" + members + "}";
-    player_ =
-        hosted ? std::make_unique<Player>(17, saves, Player::Hosted{}) : std::make_unique<Player>(17, saves);
-    return *player_;
-  }
+  Workshop() : RoomTest(17, "brellik17") {}
 
-  void turn(const std::string& lock, const std::vector<int>& frames) {
-    for (std::size_t n = 0; n < frames.size(); ++n) {
-      for (int taps = 1; taps < frames[n]; ++taps) player_->tap(lock + ".a" + std::to_string(n + 1));
-    }
-  }
-
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
-  int coins() { return nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"]; }
   auto timesHeard(const std::string& sound) {
-    return std::count(player_->audio().started.begin(), player_->audio().started.end(), sound);
+    return std::count(player().audio().started.begin(), player().audio().started.end(), sound);
   }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 // Dial locks pay when they wait for no clue, sequence locks always: the locker, the tool safe, the door
 // release, the plier box and the keypad, and neither the parts cabinet nor the time switch.
 TEST_F(Workshop, InsideTheShellFiveLocksPayAndALockSolvedOnTheBenchPaysOnce) {
-  saves.entries["room1"] = R"({"Index": 17, "mycoinvar": 1, "coinPoint": 0})";
   Player& player = resume(R"("currentlabel":"main1")", true);
   // The small copies of the bench's three locks lie under these.
   for (const char* button : {"zoom3", "zoom4", "zoom5"}) player.find(button)->setVisible(false);
@@ -62,7 +42,7 @@ TEST_F(Workshop, InsideTheShellFiveLocksPayAndALockSolvedOnTheBenchPaysOnce) {
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 5 * 10 + 200);
-  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik17")).empty());
+  EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(Workshop, TheHatchIsThereOnlyOnceTheTrolleyHasRolledAside) {

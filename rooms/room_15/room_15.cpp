@@ -43,6 +43,7 @@ void office(RoomTable& room) {
   room.views["zoom6"] = {.back = "main1", .clips = {"m1zm6"}};
   room.views["zoom8"] = {.back = "main1", .sets = "num8_corrected"};
   room.views["zoom9"] = {.back = "main1", .clips = {"m1zm9"}};
+  room.views["zoom10"] = {.back = "main1"};  // The reading stand's lens, close; nothing in it is wired.
   room.views["zoom11"] = {.back = "main1", .sets = "num11_corrected"};
   room.views["zoom12"] = {.back = "main1", .clips = {"m1zm12"}};
 

@@ -1,5 +1,6 @@
-// What level 15 adds: every lock pays, the records room opens with its door, and the projector's lever shows
-// its clocks again as often as it is pulled, springing the table's drawer the first time.
+// What level 15 adds: every lock pays, the records room opens with its door, the reading stand's lens has a
+// close-up once it holds the magnifier, and the projector's lever shows its clocks again as often as it is
+// pulled, springing the table's drawer the first time.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,17 @@ TEST_F(Office, TheWayToTheRecordsRoomOpensWithTheKeypadDoor) {
   EXPECT_TRUE(open.room().state().isSet("num13_corrected"));
   EXPECT_TRUE(open.reach("door1.main2"));
   EXPECT_FALSE(open.reach("door1.zoom12"));
+}
+
+TEST_F(Office, TheReadingStandsLensCanBeLookedAtCloseOnceTheMagnifierIsOnIt) {
+  Player& waiting = resume(R"("currentlabel":"main1","i5_hit":true,"i4_hit":true)");
+  EXPECT_FALSE(waiting.reach("m1zm10.zoom10"));
+
+  Player& read = resume(R"("currentlabel":"main1","i5_hit":true,"i4_hit":true,"i6_hit":true)");
+  read.touch("m1zm10.zoom10");
+  EXPECT_EQ(read.view(), "zoom10");
+  read.stepBack();
+  EXPECT_EQ(read.view(), "main1");
 }
 
 TEST_F(Office, TheProjectorsLeverReplaysTheClocksAndSpringsTheTableDrawer) {

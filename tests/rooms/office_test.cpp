@@ -6,36 +6,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-class Office : public testing::Test {
+class Office : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik15"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(15, saves);
-    return *player_;
-  }
-
-  int coins() { return nlohmann::json::parse(saves.entries.at("room1"))["coinPoint"]; }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
+  Office() : RoomTest(15, "brellik15") {}
 };
 
 TEST_F(Office, InsideTheShellEachOfTheFiveLocksPaysOnce) {
-  saves.entries["room1"] = R"({"Index": 15, "mycoinvar": 1, "coinPoint": 0})";
   // The stationery box, the strongbox and the pigeonholes.
-  Player(15, saves, Player::Hosted{}).playRoute("num12_corrected");
+  hosted().playRoute("num12_corrected");
   EXPECT_EQ(coins(), 3 * 10);
 
   // Taken up again, the open locks ask for nothing more; the keypad and the key safe pay.
-  Player player(15, saves, Player::Hosted{});
+  Player& player = hosted();
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
@@ -49,7 +36,7 @@ TEST_F(Office, TheWayToTheRecordsRoomOpensWithTheKeypadDoor) {
 
   Player& open = resume(R"("currentlabel":"main1","num12_corrected":true)");
   open.settle();
-  EXPECT_TRUE(open.room().state().isSet("num13_corrected"));
+  EXPECT_TRUE(isSet("num13_corrected"));
   EXPECT_TRUE(open.reach("door1.main2"));
   EXPECT_FALSE(open.reach("door1.zoom12"));
 }

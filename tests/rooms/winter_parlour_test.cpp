@@ -5,36 +5,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
-nlohmann::json stored(const MemoryStorage& saves, const std::string& name) {
-  return nlohmann::json::parse(saves.entries.at(name));
-}
+class WinterParlour : public RoomTest {
+ protected:
+  WinterParlour() : RoomTest(16, "brellik16") {}
+};
 
 // The sideboard drawer and the candle box pay, the cuckoo clock between them does not, the tree box pays
 // though it waits for no clue; in all, eight locks and the first finish.
-TEST(WinterParlour, AsksTheShellForEachOfItsEightLocksAndNotForTheClock) {
-  MemoryStorage saves;
-  saves.entries["room1"] = R"({"Index": 16, "mycoinvar": 1, "coinPoint": 0})";
-  Player player(16, saves, Player::Hosted{});
+TEST_F(WinterParlour, AsksTheShellForEachOfItsEightLocksAndNotForTheClock) {
+  Player& player = hosted();
   player.playRoute("key1_taken");
-  ASSERT_TRUE(player.room().state().isSet("num7_corrected"));
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 2 * 10);
+  ASSERT_TRUE(isSet("num7_corrected"));
+  EXPECT_EQ(coins(), 2 * 10);
   player.playRoute("opener_taken");
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 3 * 10);
+  EXPECT_EQ(coins(), 3 * 10);
 
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(stored(saves, "room1")["coinPoint"], 8 * 10 + 200);
-  EXPECT_EQ(stored(saves, "room1")["Index"], 17);
-  EXPECT_TRUE(stored(saves, "brellik16").empty());
+  EXPECT_EQ(coins(), 8 * 10 + 200);
+  EXPECT_EQ(stored("room1")["Index"], 17);
+  EXPECT_TRUE(stored().empty());
 }
 
-TEST(WinterParlour, TheHallAndTwoCluesShowTheirWaysOnlyOnceUncovered) {
+TEST_F(WinterParlour, TheHallAndTwoCluesShowTheirWaysOnlyOnceUncovered) {
   struct Way {
     const char* view;
     const char* button;
@@ -45,10 +44,8 @@ TEST(WinterParlour, TheHallAndTwoCluesShowTheirWaysOnlyOnceUncovered) {
         Way{"main3", "m3zm20.zoom18", "i13_hit"}}) {
     for (const bool uncovered : {false, true}) {
       SCOPED_TRACE(std::string(way.button) + (uncovered ? " uncovered" : " covered"));
-      MemoryStorage saves;
-      saves.entries["brellik16"] = std::string(R"({"saved":"saved","currentlabel":")") + way.view + "\"" +
-                                   (uncovered ? std::string(",\"") + way.uncoveredBy + "\":true" : "") + "}";
-      Player player(16, saves);
+      Player& player = resume(std::string(R"("currentlabel":")") + way.view + "\"" +
+                              (uncovered ? std::string(",\"") + way.uncoveredBy + "\":true" : ""));
       ASSERT_EQ(player.view(), way.view);
       EXPECT_EQ(player.reach(way.button).has_value(), uncovered);
     }

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -19,36 +19,25 @@ constexpr ObjectId kRedPencil = 27;
 constexpr ObjectId kGreenPencil = 28;
 constexpr ObjectId kBluePencil = 29;
 
-class Lounge : public testing::Test {
+class Lounge : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik1"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(9, saves);
-    return *player_;
-  }
+  Lounge() : RoomTest(9, "brellik1") {}
 
   /// The slots' items, up to the first empty one.
   std::vector<ObjectId> carried() {
     std::vector<ObjectId> items;
-    for (int k = 1; k <= Inventory::itemcount && player_->room().inventory().slot(k).objectId != 0; ++k) {
-      items.push_back(player_->room().inventory().slot(k).objectId);
+    for (int k = 1; k <= Inventory::itemcount && player().room().inventory().slot(k).objectId != 0; ++k) {
+      items.push_back(player().room().inventory().slot(k).objectId);
     }
     return items;
   }
 
-  int frameOf(const std::string& path) { return player_->find(path)->frame(); }
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
+  int frameOf(const std::string& path) { return player().find(path)->frame(); }
 
   void put(ObjectId pencil, int slot) {
-    player_->select(pencil);
-    player_->touch("m4zm29.c" + std::to_string(slot));
+    player().select(pencil);
+    player().touch("m4zm29.c" + std::to_string(slot));
   }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 const char* const kPencilsAndSketchbook =
@@ -137,29 +126,19 @@ TEST_F(Lounge, TheNewspaperGoesOnceTheRecordPlayerHasOpened) {
   EXPECT_THAT(carried(), ElementsAre(kNewspaper));
 }
 
-/// Level 9 inside the real shell.
-class HostedLounge : public testing::Test {
- protected:
-  HostedLounge() { saves.entries["room1"] = R"({"Index": 9, "mycoinvar": 1, "coinPoint": 0})"; }
-
-  nlohmann::json stored(const std::string& name) { return nlohmann::json::parse(saves.entries.at(name)); }
-
-  MemoryStorage saves;
-};
-
-TEST_F(HostedLounge, EachOfItsFiveLocksPaysOnceAndTheEndPaysForTheFirstCompletion) {
+TEST_F(Lounge, InsideTheShellEachOfItsFiveLocksPaysOnceAndTheEndPaysForTheFirstCompletion) {
   // The card box, the record player and the keypad open the door.
-  Player(9, saves, Player::Hosted{}).playRoute("puzzlesolved6");
-  EXPECT_EQ(stored("room1")["coinPoint"], 3 * 10);
-  EXPECT_TRUE(stored("brellik1").contains("num6_corrected"));
+  hosted().playRoute("puzzlesolved6");
+  EXPECT_EQ(coins(), 3 * 10);
+  EXPECT_TRUE(stored().contains("num6_corrected"));
 
-  Player player(9, saves, Player::Hosted{});
+  Player& player = hosted();
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(stored("room1")["coinPoint"], 5 * 10 + 200);
+  EXPECT_EQ(coins(), 5 * 10 + 200);
   EXPECT_EQ(stored("room1")["Index"], 10);
-  EXPECT_TRUE(stored("brellik1").empty());
+  EXPECT_TRUE(stored().empty());
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, i
   return children;
 }
 
+void showPress(Clip& button) {
+  if (button.lastFrame() == 1) return;
+  button.gotoAndPlay(2);
+  button.setFrameScript(1, [&button] { button.stop(); });
+}
+
 ClipRules& ClipRules::stage(ClipStage stage) {
   stages_.push_back(std::move(stage));
   return *this;

@@ -237,6 +237,10 @@ class ClipRules {
 /// Lets a press on the clip offer the selected item to the stages of the view's clips.
 void armSocket(Gamemc& room, Clip& clip);
 
+/// Plays a button's own frames once from frame 2, so that a press shows, and rests it on frame 1 again. A
+/// button of one frame stays as it is.
+void showPress(Clip& button);
+
 /// The children named `prefix` + 1 to `prefix` + `count`.
 std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);
 

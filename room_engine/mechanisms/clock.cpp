@@ -49,6 +49,7 @@ ClipRules& ClipRules::clock(const Clock& clock) {
       dial(clip, n).stop();
       button(clip, n).arm(Pointer::Press, kHandler, [&room, &clip, clock, coutt, n](const PointerEvent&) {
         clip.stop();
+        showPress(button(clip, n));
         dial(clip, n).stepRound();
         if (!clock.order.empty()) {
           const bool next = *coutt < clock.order.size() && clock.order[*coutt] == static_cast<int>(n);

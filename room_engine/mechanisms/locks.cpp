@@ -44,12 +44,6 @@ class ArmedLock {
     if (lock_.button.empty()) check();
   }
 
-  static void showPress(Clip& button) {
-    if (button.lastFrame() == 1) return;
-    button.gotoAndPlay(2);
-    button.setFrameScript(1, [&button] { button.stop(); });
-  }
-
   bool answered() const {
     if (!dials_) return Checkcount_ == lock_.answer.size();
     for (int n = 1; n <= lock_.parts; ++n) {

@@ -133,7 +133,9 @@ void workshop(RoomTable& room) {
 }
 
 void clockRoom(RoomTable& room) {
-  room.views["main2"] = {.clips = {"m2zm8", "m2zm11", "draw1", "m2zm7", "m2zm9", "door2"}};
+  // The bureau's lock, seen from across the room, keeps its answer once it is open.
+  room.views["main2"] = {.clips = {"m2zm8", "m2zm11", "draw1", "m2zm7", "m2zm9", "door2"},
+                         .mirrors = {{"pic-drawerlock", "num10_corrected"}}};
   room.views["zoom7"] = {.back = "main2", .clips = {"m2zm7"}};
   room.views["zoom8"] = {.back = "main2", .clips = {"m2zm8"}};
   room.views["zoom9"] = {.back = "main2", .clips = {"m2zm9"}};
@@ -165,7 +167,9 @@ void clockRoom(RoomTable& room) {
 void study(RoomTable& room) {
   room.views["main3"] = {.clips = {"m3zm22", "m3zm23", "m3zm19", "m3zm13", "m3zm16", "m3zm17", "m3zm12",
                                    "m3zm15", "door3", "m3zm24"},
-                         .loose = {{"m3zm26", Knife}}};
+                         .loose = {{"m3zm26", Knife}},
+                         // The sign box on the shelf, seen from across the room, keeps its answer once open.
+                         .mirrors = {{"pic-signbox", "num18_corrected"}}};
   room.views["zoom13"] = {.back = "main3", .clips = {"m3zm13"}};
   room.views["zoom15"] = {.back = "main3", .clips = {"m3zm15"}};
   room.views["zoom18"] = {.back = "main3", .clips = {"m3zm18"}};

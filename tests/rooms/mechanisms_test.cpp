@@ -102,6 +102,9 @@ TEST_F(Mechanisms, AClockOpensWhenItsDialsStandRightAndAPressCannotStopItsOpenin
   const std::size_t sounds = player.audio().started.size();
   taps("clock1.q", "1112");  // The first dial goes past its answer, and must go round.
   EXPECT_FALSE(isSet("num1_corrected"));
+  EXPECT_GT(frameOf("clock1.q2"), 1);  // A button with frames of its own plays them at each press.
+  player.settle();
+  EXPECT_EQ(frameOf("clock1.q2"), 1);
   taps("clock1.q", "11111");
   EXPECT_EQ(frames("clock1", 'a', 2), (std::vector<int>{3, 2}));
   EXPECT_TRUE(isSet("num1_corrected"));

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -14,23 +14,11 @@ constexpr ObjectId kRedBattery = 4;
 constexpr ObjectId kClock = 8;
 constexpr ObjectId kLitTorch = 9;
 
-class Study : public testing::Test {
+class Study : public RoomTest {
  protected:
-  /// Continues a game of level 8 saved with these JSON members.
-  Player& resume(const std::string& members) {
-    saves.entries["brellik8"] = R"({"saved":"saved",)" + members + "}";
-    player_ = std::make_unique<Player>(8, saves);
-    return *player_;
-  }
+  Study() : RoomTest(8, "brellik8") {}
 
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
-  int frameOf(const std::string& path) { return player_->find(path)->frame(); }
-  int count(ObjectId item) { return player_->room().inventory().count(item); }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
+  int frameOf(const std::string& path) { return player().find(path)->frame(); }
 };
 
 // The lit torch used on the cupboard before its bag was taken once played the cupboard past the bag for good,
@@ -51,7 +39,7 @@ TEST_F(Study, TheTorchWaitsUntilTheBagIsTakenSoTheBagIsNeverShutAway) {
   player.touch("m1zm1");
   EXPECT_TRUE(isSet("i9_hit"));
   EXPECT_EQ(frameOf("m1zm1"), player.find("m1zm1")->lastFrame());
-  EXPECT_EQ(count(kLitTorch), 0);
+  EXPECT_EQ(held(kLitTorch), 0);
 }
 
 TEST_F(Study, EitherBatteryMayGoIntoTheTorchFirst) {
@@ -61,7 +49,7 @@ TEST_F(Study, EitherBatteryMayGoIntoTheTorchFirst) {
   for (const ObjectId battery : {kRedBattery, kGreenBattery}) {
     player.select(battery);
     player.touch("iner1mc");
-    EXPECT_EQ(count(battery), 0);
+    EXPECT_EQ(held(battery), 0);
   }
   EXPECT_TRUE(isSet("i3_hit") && isSet("i4_hit"));
   EXPECT_TRUE(player.reach("iner1mc.mc"));
@@ -96,7 +84,7 @@ TEST_F(Study, TheDoorsStudsWaitForTheBlueprintAndTheClock) {
     for (const char* stud : {"a1", "a2", "a3", "a4"}) player.touch(std::string("m1zm6.") + stud);
     EXPECT_EQ(isSet("num6_corrected"), c.opens);
     EXPECT_EQ(player.view(), c.opens ? "main1" : "zoom6");
-    EXPECT_EQ(count(kClock), c.opens ? 0 : 1);
+    EXPECT_EQ(held(kClock), c.opens ? 0 : 1);
     EXPECT_EQ(isSet("puzzlesolved1"), c.opens);
   }
 }
@@ -126,7 +114,6 @@ TEST_F(Study, ByItselfOnlyTheHintButtonOpensAPage) {
 // coins only for its two doors, besides the 200 of a first completion.
 TEST_F(Study, InsideTheShellItIsBoughtAndPaysForItsTwoSelfOpeningDoorsAndItsEnd) {
   saves.entries["room1"] = R"({"Index": 8, "mycoinvar": 0, "coinPoint": 470})";
-  const auto stored = [&] { return nlohmann::json::parse(saves.entries.at("room1")); };
   {
     Session shell(std::nullopt, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves});
     shell.wait(4000);
@@ -137,22 +124,22 @@ TEST_F(Study, InsideTheShellItIsBoughtAndPaysForItsTwoSelfOpeningDoorsAndItsEnd)
       shell.tap("purchasepanel.mc2");
       shell.wait(5100);
     }
-    EXPECT_EQ(stored()["coinPoint"], 500);
+    EXPECT_EQ(coins(), 500);
   }
 
-  Player player(8, saves, Player::Hosted{});
-  EXPECT_EQ(stored()["mycoinvar"], 1);
+  Player& player = hosted();
+  EXPECT_EQ(stored("room1")["mycoinvar"], 1);
   player.tap("WalkThroughMc");
   EXPECT_TRUE(player.find("walkpanel")->visible());
   player.tap("walkpanel.close_bt");
   player.playRoute("i15_hit");
-  EXPECT_EQ(stored()["coinPoint"], 2 * 10);
+  EXPECT_EQ(coins(), 2 * 10);
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
-  EXPECT_EQ(stored()["coinPoint"], 2 * 10 + 200);
-  EXPECT_EQ(stored()["Index"], 9);
-  EXPECT_TRUE(nlohmann::json::parse(saves.entries.at("brellik8")).empty());
+  EXPECT_EQ(coins(), 2 * 10 + 200);
+  EXPECT_EQ(stored("room1")["Index"], 9);
+  EXPECT_TRUE(stored().empty());
 }
 
 }  // namespace

@@ -141,21 +141,25 @@ TEST_F(Earning, WhatTheDeviceLacksPaysNothing) {
 }
 
 TEST_F(Earning, TheAdvertCoverAlwaysGoesAgain) {
+  enum class Away { Never, BeforeTheEnd, WhileCovered };
   struct Case {
     Json settings;
-    bool goesAway, covered, advertShown;
+    Away away;
+    bool covered, advertShown;
   };
   const Json filled{{"filled_units", "interstitial"}};
-  for (const Case& c : {Case{filled, false, true, true}, Case{filled, true, true, false},
-                        Case{Json::object(), false, true, false},
-                        Case{{{"adverts_supported", false}}, false, false, false}}) {
-    SCOPED_TRACE(c.settings.dump());
+  for (const Case& c :
+       {Case{filled, Away::Never, true, true}, Case{filled, Away::WhileCovered, true, false},
+        Case{filled, Away::BeforeTheEnd, false, false}, Case{Json::object(), Away::Never, true, false},
+        Case{{{"adverts_supported", false}}, Away::Never, false, false}}) {
+    SCOPED_TRACE(c.settings.dump() + " away " + std::to_string(static_cast<int>(c.away)));
     store({{"Index", 20}, {"mycoinvar", 1}});
     start(kToday, c.settings);
     enterLevel(20);
+    if (c.away == Away::BeforeTheEnd) game->platform().deactivate();
     finishLevel();
     EXPECT_EQ(reachable("playag"), !c.covered);
-    if (c.goesAway) game->platform().deactivate();
+    if (c.away == Away::WhileCovered) game->platform().deactivate();
     game->wait(600);
     EXPECT_EQ(shown("overlay.advert").has_value(), c.advertShown);
     if (c.advertShown) tap("overlay.advert.close_bt");

@@ -51,7 +51,7 @@ TEST_F(Hosting, TheEndOfALevelMovesThePlayerOnInOneWrite) {
 
 TEST_F(Hosting, TheRewardBuysTheNextLevelWhenItsAnimationEnds) {
   store({{"coinPoint", 310}});
-  start();
+  start(kToday, {{"filled_units", "interstitial"}});
   enterLevel(7);
   finishLevel();
   game->wait(2000);
@@ -59,6 +59,7 @@ TEST_F(Hosting, TheRewardBuysTheNextLevelWhenItsAnimationEnds) {
   game->wait(1500);
   EXPECT_EQ(frame("levelCompletedPlay"), 142);
   EXPECT_EQ(coins(), 10);
+  tap("overlay.advert.close_bt");  // Asked for as the animation ends.
   tap(slot(8));
   EXPECT_EQ(game->page(), "game");
 }
@@ -88,10 +89,16 @@ TEST_F(Hosting, ALockPaysTenAndShowsTheBadgeForThreeSeconds) {
   enterLevel(7);
   inLevel(openLock);
   EXPECT_EQ(coins(), 260);
-  game->wait(3400);
-  EXPECT_EQ(game->find("puzzleearnIns")->position().y, 25);
+  game->wait(1000);
+  inLevel(openLock);  // A second lock keeps the badge up no longer.
+  EXPECT_EQ(coins(), 270);
+  const auto badgeAt = [&] { return game->find("puzzleearnIns")->position().y; };
+  game->wait(2400);
+  EXPECT_EQ(badgeAt(), 25);
   game->wait(700);
-  EXPECT_EQ(game->find("puzzleearnIns")->position().y, -70);
+  EXPECT_EQ(badgeAt(), -70);
+  game->wait(2000);
+  EXPECT_EQ(badgeAt(), -70);
 }
 
 TEST_F(Hosting, LeavingTearsTheLevelDownAndPaysNothing) {
@@ -176,7 +183,13 @@ TEST_F(Hosting, OneCopyOfTheMusicPlaysWhileThePlayerIsThere) {
   tap("Menu_bt");
   EXPECT_EQ(musicPlaying(), 1);
 
+  // Muting cuts off what the level is playing, but not what it plays next.
+  const auto levelSound = [&] { game->audio().play(*game->find("Menu_bt")->package(), "intro", {}); };
+  levelSound();
   tap("optionPanel.mute_mc");
+  EXPECT_TRUE(game->audio().playing().empty());
+  levelSound();
+  EXPECT_EQ(game->audio().playing("intro").size(), 1);
   game->platform().deactivate();
   game->platform().activate();
   tap("optionPanel.levelSelect");

@@ -40,6 +40,8 @@ RoomTable room19() {
                          .loose = {{"obj1", Wire}, {"obj2", Screwdriver}}};
   room.views["zoom3"] = {.clips = {"m1zm3"}};
   room.views["zoom4"] = {.clips = {"m1zm4"}};
+  // The open strongbox's card, up close: its own close-up sends the player back to the room.
+  room.views["zoom5"] = {};
   room.views["zoom6"] = {.clips = {"m1zm6"}};
   room.views["iner1"] = {.clips = {"iner1mc"}};
 

@@ -1,6 +1,7 @@
 // What level 19 adds: of the strongbox's drums and the spares cabinet's keypad, both armed in the room, only
-// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; and inside
-// the shell its music joins the shell's and each of its three locks pays once.
+// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; the log's
+// window hides its close button while the log lies open; and inside the shell its music joins the shell's and
+// each of its three locks pays once.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,26 @@ TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPays
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 3 * 10);
+}
+
+TEST_F(RadioRoom, TheLogsCloseButtonIsAwayWhileTheLogLiesOpenAndBackOnceItHasShut) {
+  Player& player = resume(R"("currentlabel":"main1","stick3_taken":true,"inv1":[true,1,5,1])");
+  player.select(Book);
+  ASSERT_EQ(player.view(), "iner1");
+  const auto closeShown = [&player] { return player.find("closeBtn")->visible(); };
+  EXPECT_TRUE(closeShown());
+  player.tap("iner1mc");
+  player.wait(1000);
+  EXPECT_TRUE(player.locked());
+  EXPECT_FALSE(closeShown());
+  player.settle();
+  EXPECT_TRUE(closeShown());
+  // Read again, the button goes and comes back as before, and then closes the window.
+  player.touch("iner1mc");
+  EXPECT_TRUE(closeShown());
+  player.touch("closeBtn");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_TRUE(isSet("Clue1_saw"));
 }
 
 }  // namespace

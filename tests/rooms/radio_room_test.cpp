@@ -1,7 +1,7 @@
 // What level 19 adds: of the strongbox's drums and the spares cabinet's keypad, both armed in the room, only
-// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; the log's
-// window hides its close button while the log lies open; and inside the shell its music joins the shell's and
-// each of its three locks pays once.
+// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up, and its
+// card can still be read up close; the log's window hides its close button while the log lies open; and
+// inside the shell its music joins the shell's and each of its three locks pays once.
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST_F(RadioRoom, InTheRoomOnlyTheLockArmedLastCountsAndTheKeypadNeverOpensTheSt
   EXPECT_FALSE(isSet("num3_corrected"));
 }
 
-TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInItsCloseUp) {
+TEST_F(RadioRoom, TheStrongboxTakesTheLogOnlyWhenOpenedInItsCloseUpAndItsCardCanBeReadAgain) {
   const std::string opened = R"("i4_hit":true,"num3_corrected":true,"stick3_taken":true,"inv1":[true,1,5,1])";
   Player& room = resume(R"("currentlabel":"main1",)" + opened);
   EXPECT_EQ(room.room().clip().at("m1zm3").frame(), room.room().clip().at("m1zm3").lastFrame());
@@ -64,6 +64,13 @@ TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInIt
   EXPECT_EQ(closeUp.view(), "main1");
   EXPECT_EQ(closeUp.room().inventory().count(Book), 0);
   EXPECT_EQ(reload().room().inventory().count(Book), 0);
+
+  // The door's clue is on the card inside, so the open strongbox still leads to a close-up of it.
+  Player& later = reload();
+  later.touch("m1zm3.zoom5");
+  EXPECT_EQ(later.view(), "zoom5");
+  later.touch("backbtn");
+  EXPECT_EQ(later.view(), "main1");
 }
 
 TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPaysOnce) {

@@ -29,6 +29,14 @@ ClipRules& locksWhileFitting(ClipRules& rules) {
   return rules.onFrame(2, [](Gamemc& game, Clip&) { game.enablefalse(); });
 }
 
+/// Shows or puts away the window's close button. The log holds input while it lies open, so the button is
+/// away until it has shut again: a button that cannot be pressed should not be shown.
+Effect closeButtonShown(bool shown) {
+  return [shown](Gamemc& game, Clip&) {
+    if (Clip* close = game.clip().find("closeBtn")) close->setVisible(shown);
+  };
+}
+
 }  // namespace
 
 RoomTable room19() {
@@ -40,12 +48,17 @@ RoomTable room19() {
                          .loose = {{"obj1", Wire}, {"obj2", Screwdriver}}};
   room.views["zoom3"] = {.clips = {"m1zm3"}};
   room.views["zoom4"] = {.clips = {"m1zm4"}};
+  // The open strongbox's card, up close: its own close-up sends the player back to the room.
+  room.views["zoom5"] = {};
   room.views["zoom6"] = {.clips = {"m1zm6"}};
   room.views["iner1"] = {.clips = {"iner1mc"}};
 
   // The desk drawer holds the log, which is read as often as the player likes.
   room.clip("m1zm2").clickOnce({.flag = "num2_corrected"}).offers("mc", Book);
-  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{}}});
+  room.clip("iner1mc")
+      .clueReader({.flag = "Clue1_saw", .readings = {{}}})
+      .onFrame(1, closeButtonShown(true))
+      .onFrame(2, closeButtonShown(false));
 
   // The warning plate comes off with the screwdriver, in the room itself; behind it the strongbox opens on
   // the log's message, whose drums then read 4 1 4 4. Opened in its close-up, it keeps the log and sends the

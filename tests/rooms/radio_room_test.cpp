@@ -1,6 +1,7 @@
 // What level 19 adds: of the strongbox's drums and the spares cabinet's keypad, both armed in the room, only
-// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up; and inside
-// the shell its music joins the shell's and each of its three locks pays once.
+// the lock armed last counts there; the strongbox keeps the log only when opened in its close-up, and its
+// card can still be read up close; the log's window hides its close button while the log lies open; and
+// inside the shell its music joins the shell's and each of its three locks pays once.
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(RadioRoom, InTheRoomOnlyTheLockArmedLastCountsAndTheKeypadNeverOpensTheSt
   EXPECT_FALSE(isSet("num3_corrected"));
 }
 
-TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInItsCloseUp) {
+TEST_F(RadioRoom, TheStrongboxTakesTheLogOnlyWhenOpenedInItsCloseUpAndItsCardCanBeReadAgain) {
   const std::string opened = R"("i4_hit":true,"num3_corrected":true,"stick3_taken":true,"inv1":[true,1,5,1])";
   Player& room = resume(R"("currentlabel":"main1",)" + opened);
   EXPECT_EQ(room.room().clip().at("m1zm3").frame(), room.room().clip().at("m1zm3").lastFrame());
@@ -63,6 +64,13 @@ TEST_F(RadioRoom, TheStrongboxTakesTheLogAndSendsThePlayerBackOnlyWhenOpenedInIt
   EXPECT_EQ(closeUp.view(), "main1");
   EXPECT_EQ(closeUp.room().inventory().count(Book), 0);
   EXPECT_EQ(reload().room().inventory().count(Book), 0);
+
+  // The door's clue is on the card inside, so the open strongbox still leads to a close-up of it.
+  Player& later = reload();
+  later.touch("m1zm3.zoom5");
+  EXPECT_EQ(later.view(), "zoom5");
+  later.touch("backbtn");
+  EXPECT_EQ(later.view(), "main1");
 }
 
 TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPaysOnce) {
@@ -75,6 +83,26 @@ TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPays
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 3 * 10);
+}
+
+TEST_F(RadioRoom, TheLogsCloseButtonIsAwayWhileTheLogLiesOpenAndBackOnceItHasShut) {
+  Player& player = resume(R"("currentlabel":"main1","stick3_taken":true,"inv1":[true,1,5,1])");
+  player.select(Book);
+  ASSERT_EQ(player.view(), "iner1");
+  const auto closeShown = [&player] { return player.find("closeBtn")->visible(); };
+  EXPECT_TRUE(closeShown());
+  player.tap("iner1mc");
+  player.wait(1000);
+  EXPECT_TRUE(player.locked());
+  EXPECT_FALSE(closeShown());
+  player.settle();
+  EXPECT_TRUE(closeShown());
+  // Read again, the button goes and comes back as before, and then closes the window.
+  player.touch("iner1mc");
+  EXPECT_TRUE(closeShown());
+  player.touch("closeBtn");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_TRUE(isSet("Clue1_saw"));
 }
 
 }  // namespace

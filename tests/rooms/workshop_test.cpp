@@ -55,7 +55,7 @@ TEST_F(Workshop, TheHatchIsThereOnlyOnceTheTrolleyHasRolledAside) {
   EXPECT_TRUE(isSet("num17_corrected"));
 }
 
-TEST_F(Workshop, ALookAtTheToolboxsCatchOpensIt) {
+TEST_F(Workshop, ALookAtTheToolboxsCatchOpensItAndItsKeyCanBeTakenThereOrOnTheBench) {
   Player& player = resume(R"("currentlabel":"main1")");
   player.touch("catch.zoom6");
   EXPECT_EQ(player.view(), "zoom6");
@@ -63,6 +63,13 @@ TEST_F(Workshop, ALookAtTheToolboxsCatchOpensIt) {
   EXPECT_FALSE(player.reach("catch.zoom6"));
   player.touch("m1zm6.mc");
   EXPECT_TRUE(isSet("key2_taken"));
+
+  Player& looking = resume(R"("currentlabel":"main1")");
+  looking.touch("catch.zoom6");
+  looking.touch("m1zm6.mc");
+  EXPECT_TRUE(isSet("key2_taken"));
+  looking.stepBack();
+  EXPECT_FALSE(looking.reach("m1zm6.mc"));
 }
 
 TEST_F(Workshop, FromBeyondTheDoorTheWayLeadsBackToTheBench) {

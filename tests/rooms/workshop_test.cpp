@@ -55,21 +55,15 @@ TEST_F(Workshop, TheHatchIsThereOnlyOnceTheTrolleyHasRolledAside) {
   EXPECT_TRUE(isSet("num17_corrected"));
 }
 
-TEST_F(Workshop, ALookAtTheToolboxsCatchOpensItAndItsKeyCanBeTakenThereOrOnTheBench) {
+TEST_F(Workshop, ALookAtTheToolboxsCatchOpensItAndItsKeyIsTakenOnTheBench) {
   Player& player = resume(R"("currentlabel":"main1")");
   player.touch("catch.zoom6");
   EXPECT_EQ(player.view(), "zoom6");
+  EXPECT_FALSE(player.reach("m1zm6.mc"));
   player.stepBack();
   EXPECT_FALSE(player.reach("catch.zoom6"));
   player.touch("m1zm6.mc");
   EXPECT_TRUE(isSet("key2_taken"));
-
-  Player& looking = resume(R"("currentlabel":"main1")");
-  looking.touch("catch.zoom6");
-  looking.touch("m1zm6.mc");
-  EXPECT_TRUE(isSet("key2_taken"));
-  looking.stepBack();
-  EXPECT_FALSE(looking.reach("m1zm6.mc"));
 }
 
 TEST_F(Workshop, FromBeyondTheDoorTheWayLeadsBackToTheBench) {

@@ -42,7 +42,7 @@ void benchRoom(RoomTable& room) {
   room.views["zoom3"] = {.clips = {"m1zm3"}};
   room.views["zoom4"] = {.clips = {"m1zm4"}};
   room.views["zoom5"] = {.clips = {"m1zm5"}};
-  // Looking at the toolbox's catch undoes it.
+  // A look at the toolbox's catch undoes it; the box is opened, and its key taken, on the bench.
   room.views["zoom6"] = {.sets = "num6_corrected"};
 
   // The door release: four sliders as high as the oil cans stand, then its key; it opens the door.

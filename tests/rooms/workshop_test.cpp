@@ -55,10 +55,11 @@ TEST_F(Workshop, TheHatchIsThereOnlyOnceTheTrolleyHasRolledAside) {
   EXPECT_TRUE(isSet("num17_corrected"));
 }
 
-TEST_F(Workshop, ALookAtTheToolboxsCatchOpensIt) {
+TEST_F(Workshop, ALookAtTheToolboxsCatchOpensItAndItsKeyIsTakenOnTheBench) {
   Player& player = resume(R"("currentlabel":"main1")");
   player.touch("catch.zoom6");
   EXPECT_EQ(player.view(), "zoom6");
+  EXPECT_FALSE(player.reach("m1zm6.mc"));
   player.stepBack();
   EXPECT_FALSE(player.reach("catch.zoom6"));
   player.touch("m1zm6.mc");

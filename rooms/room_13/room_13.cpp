@@ -75,6 +75,7 @@ void dresser(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm2", "m1zm1", "m1zm3"}};
   room.views["zoom1"] = {.back = "main1", .sets = "num1_corrected"};
   room.views["zoom4"] = {.back = "main1", .clips = {"m1zm4"}};
+  room.views["zoom5"] = {.back = "main1"};
 
   // The bread bin, by the recipe in the sink drawer.
   room.clip("m1zm2").dialLock({.answer = {4, 3, 2, 5}, .flag = "num2_corrected"}).offers("mc", TinKey);

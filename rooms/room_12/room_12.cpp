@@ -1,5 +1,5 @@
-// Level 12, The Guest Suite: a bedroom, a sitting room, a wardrobe room, a dressing room and a bathroom, all
-// open from the start. The way out is the guest's own blue suitcase.
+// Level 12, The Guest Suite: a bedroom, a sitting room, a wardrobe room and a dressing room, open from the
+// start, and a bathroom behind a locked door. The way out is the guest's own blue suitcase.
 
 #include "rooms/rooms.h"
 
@@ -10,7 +10,7 @@ enum : ObjectId {
   Battery = 2,
   DrawerKey,  // Opens the blue suitcase.
   SquarePiece,
-  SafeKey,  // Opens the minibar.
+  SafeKey,  // Opens the bathroom door.
   Book,
   Bulb,
   StarPiece,
@@ -138,6 +138,7 @@ void dressingRoom(RoomTable& room) {
   room.clip("m4zm23")
       .dialLock({.answer = {4, 6, 7, 6}, .flag = "num23_corrected", .clue = "i17_hit"})
       .offers("mc", VanityCase);
+  // The bathroom door: all that leads to the way out starts behind it, so the other rooms come first.
   room.clip("door4").socket({.view = "main4", .item = SafeKey, .flag = "i5_hit"});
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/rooms/room_test.h"
@@ -27,6 +29,16 @@ TEST_F(GuestSuite, PaysForEachOpeningAndForItsEndAcrossARestart) {
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 9 * 10 + 200);
   EXPECT_EQ(stored("room1")["Index"], 13);
+}
+
+TEST_F(GuestSuite, TheBathroomAndAllThatLeadsOutWaitBehindTheCrownDoor) {
+  Player& player = reload();
+  EXPECT_THROW(player.goTo("main5"), std::runtime_error);
+
+  // The other rooms give the crown key; the door takes it and shows the way in.
+  player.playRoute("triobj_taken");
+  player.goTo("main5");
+  EXPECT_FALSE(isSet("num30_corrected"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Level 12, The Guest Suite: a bedroom, a sitting room, a wardrobe room and a dressing room, open from the
 // start, and a bathroom behind a locked door. The way out is the guest's own blue suitcase.
 
+#include "room_engine/gamemc.h"
 #include "rooms/rooms.h"
 
 namespace brellik {
@@ -60,6 +61,18 @@ std::vector<int> hourglass() {
   return lamps;
 }
 
+/// Lets a child that does nothing still answer a press with its own frames and a click, so that it is seen to
+/// have been pressed.
+Effect answersPresses(const std::string& child) {
+  return [child](Gamemc& room, Clip& clip) {
+    Clip& button = clip.at(child);
+    button.arm(Pointer::Tap, "press", [&room, &button](const PointerEvent&) {
+      room.sound().playsound("but2");
+      showPress(button);
+    });
+  };
+}
+
 void bedroom(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm4", "m1zm1", "m1zm3"}, .loose = {{"obj1", Battery}}};
   room.views["zoom2"] = {.back = "main1", .sets = "num2_corrected"};
@@ -91,10 +104,12 @@ void sittingRoom(RoomTable& room) {
   room.views["zoom11"] = {.back = "main2", .clips = {"m2zm11"}};
   room.views["zoom13"] = {.back = "main2", .clips = {"m5zm31"}};
 
-  // The flower cabinet counts the flowers of the bedroom's picture; inside are the book and the power switch.
+  // The flower cabinet counts the flowers of the bedroom's picture; inside are the book and the power switch,
+  // which its opening throws.
   room.clip("m2zm8")
       .dialLock({.answer = {7, 6, 5, 4, 3, 2}, .flag = "num8_corrected", .clue = "num2_corrected"})
-      .offers("mc", Book);
+      .offers("mc", Book)
+      .then(answersPresses("sw"));
   // The lamp board lights the bathroom's hourglass.
   room.clip("m2zm11")
       .dialLock({.answer = hourglass(), .flag = "num11_corrected", .clue = "num30_corrected"})

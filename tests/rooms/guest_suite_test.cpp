@@ -41,5 +41,18 @@ TEST_F(GuestSuite, TheBathroomAndAllThatLeadsOutWaitBehindTheCrownDoor) {
   EXPECT_FALSE(isSet("num30_corrected"));
 }
 
+TEST_F(GuestSuite, TheCabinetsPowerSwitchRocksWhenPressedAndStaysOn) {
+  Player& player = reload();
+  player.playRoute("circleobj_taken");
+  player.goTo("zoom8");
+  Clip& lever = player.room().clip().at("m2zm8.sw");
+  player.tap("m2zm8.sw");
+  player.wait(300);
+  EXPECT_GT(lever.frame(), 1);
+
+  player.wait(1500);
+  EXPECT_EQ(lever.frame(), 1);
+}
+
 }  // namespace
 }  // namespace brellik

@@ -73,6 +73,13 @@ Effect answersPresses(const std::string& child) {
   };
 }
 
+/// Shows or hides the inner window's close button.
+Effect closeButtonShown(bool shown) {
+  return [shown](Gamemc& room, Clip&) {
+    if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
+  };
+}
+
 void bedroom(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm4", "m1zm1", "m1zm3"}, .loose = {{"obj1", Battery}}};
   room.views["zoom2"] = {.back = "main1", .sets = "num2_corrected"};
@@ -168,7 +175,11 @@ void windows(RoomTable& room) {
     room.views[window] = {.clips = {std::string(window) + "mc"}};
   }
   // The picture book opens on its four signs for a while, as often as it is tapped.
-  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}});
+  // Input waits while it is open, so the close button steps aside until it has shut again.
+  room.clip("iner1mc")
+      .clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}})
+      .onFrame(2, closeButtonShown(false))
+      .onFrame(1, closeButtonShown(true));
   // The vanity case opens once its four shapes are in, and holds a remote with an empty battery bay.
   room.clip("iner3mc")
       .slotPanel({.view = "iner3",

@@ -41,6 +41,21 @@ TEST_F(GuestSuite, TheBathroomAndAllThatLeadsOutWaitBehindTheCrownDoor) {
   EXPECT_FALSE(isSet("num30_corrected"));
 }
 
+TEST_F(GuestSuite, TheOpenBookHidesTheCloseButtonThatWaitsForItToShut) {
+  Player& player = reload();
+  player.playRoute("Clue1_saw");
+  player.goTo("iner1");
+  const Clip& close = player.room().clip().at("closeBtn");
+  player.tap("iner1mc");
+  player.wait(1000);
+  EXPECT_FALSE(close.visible());
+
+  player.settle();
+  EXPECT_TRUE(isSet("Clue1_saw"));
+  EXPECT_TRUE(close.visible());
+  EXPECT_TRUE(player.reach("closeBtn"));
+}
+
 TEST_F(GuestSuite, TheCabinetsPowerSwitchRocksWhenPressedAndStaysOn) {
   Player& player = reload();
   player.playRoute("circleobj_taken");

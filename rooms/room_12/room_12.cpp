@@ -1,6 +1,7 @@
-// Level 12, The Guest Suite: a bedroom, a sitting room, a wardrobe room, a dressing room and a bathroom, all
-// open from the start. The way out is the guest's own blue suitcase.
+// Level 12, The Guest Suite: a bedroom, a sitting room, a wardrobe room and a dressing room, open from the
+// start, and a bathroom behind a locked door. The way out is the guest's own blue suitcase.
 
+#include "room_engine/gamemc.h"
 #include "rooms/rooms.h"
 
 namespace brellik {
@@ -10,7 +11,7 @@ enum : ObjectId {
   Battery = 2,
   DrawerKey,  // Opens the blue suitcase.
   SquarePiece,
-  SafeKey,  // Opens the minibar.
+  SafeKey,  // Opens the bathroom door.
   Book,
   Bulb,
   StarPiece,
@@ -60,6 +61,25 @@ std::vector<int> hourglass() {
   return lamps;
 }
 
+/// Lets a child that does nothing still answer a press with its own frames and a click, so that it is seen to
+/// have been pressed.
+Effect answersPresses(const std::string& child) {
+  return [child](Gamemc& room, Clip& clip) {
+    Clip& button = clip.at(child);
+    button.arm(Pointer::Tap, "press", [&room, &button](const PointerEvent&) {
+      room.sound().playsound("but2");
+      showPress(button);
+    });
+  };
+}
+
+/// Shows or hides the inner window's close button.
+Effect closeButtonShown(bool shown) {
+  return [shown](Gamemc& room, Clip&) {
+    if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
+  };
+}
+
 void bedroom(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm4", "m1zm1", "m1zm3"}, .loose = {{"obj1", Battery}}};
   room.views["zoom2"] = {.back = "main1", .sets = "num2_corrected"};
@@ -91,10 +111,12 @@ void sittingRoom(RoomTable& room) {
   room.views["zoom11"] = {.back = "main2", .clips = {"m2zm11"}};
   room.views["zoom13"] = {.back = "main2", .clips = {"m5zm31"}};
 
-  // The flower cabinet counts the flowers of the bedroom's picture; inside are the book and the power switch.
+  // The flower cabinet counts the flowers of the bedroom's picture; inside are the book and the power switch,
+  // which its opening throws.
   room.clip("m2zm8")
       .dialLock({.answer = {7, 6, 5, 4, 3, 2}, .flag = "num8_corrected", .clue = "num2_corrected"})
-      .offers("mc", Book);
+      .offers("mc", Book)
+      .then(answersPresses("sw"));
   // The lamp board lights the bathroom's hourglass.
   room.clip("m2zm11")
       .dialLock({.answer = hourglass(), .flag = "num11_corrected", .clue = "num30_corrected"})
@@ -138,6 +160,7 @@ void dressingRoom(RoomTable& room) {
   room.clip("m4zm23")
       .dialLock({.answer = {4, 6, 7, 6}, .flag = "num23_corrected", .clue = "i17_hit"})
       .offers("mc", VanityCase);
+  // The bathroom door: all that leads to the way out starts behind it, so the other rooms come first.
   room.clip("door4").socket({.view = "main4", .item = SafeKey, .flag = "i5_hit"});
 }
 
@@ -152,7 +175,11 @@ void windows(RoomTable& room) {
     room.views[window] = {.clips = {std::string(window) + "mc"}};
   }
   // The picture book opens on its four signs for a while, as often as it is tapped.
-  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}});
+  // Input waits while it is open, so the close button steps aside until it has shut again.
+  room.clip("iner1mc")
+      .clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}})
+      .onFrame(2, closeButtonShown(false))
+      .onFrame(1, closeButtonShown(true));
   // The vanity case opens once its four shapes are in, and holds a remote with an empty battery bay.
   room.clip("iner3mc")
       .slotPanel({.view = "iner3",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/rooms/room_test.h"
@@ -27,6 +29,44 @@ TEST_F(GuestSuite, PaysForEachOpeningAndForItsEndAcrossARestart) {
   EXPECT_EQ(player.page(), "level");
   EXPECT_EQ(coins(), 9 * 10 + 200);
   EXPECT_EQ(stored("room1")["Index"], 13);
+}
+
+TEST_F(GuestSuite, TheBathroomAndAllThatLeadsOutWaitBehindTheCrownDoor) {
+  Player& player = reload();
+  EXPECT_THROW(player.goTo("main5"), std::runtime_error);
+
+  // The other rooms give the crown key; the door takes it and shows the way in.
+  player.playRoute("triobj_taken");
+  player.goTo("main5");
+  EXPECT_FALSE(isSet("num30_corrected"));
+}
+
+TEST_F(GuestSuite, TheOpenBookHidesTheCloseButtonThatWaitsForItToShut) {
+  Player& player = reload();
+  player.playRoute("Clue1_saw");
+  player.goTo("iner1");
+  const Clip& close = player.room().clip().at("closeBtn");
+  player.tap("iner1mc");
+  player.wait(1000);
+  EXPECT_FALSE(close.visible());
+
+  player.settle();
+  EXPECT_TRUE(isSet("Clue1_saw"));
+  EXPECT_TRUE(close.visible());
+  EXPECT_TRUE(player.reach("closeBtn"));
+}
+
+TEST_F(GuestSuite, TheCabinetsPowerSwitchRocksWhenPressedAndStaysOn) {
+  Player& player = reload();
+  player.playRoute("circleobj_taken");
+  player.goTo("zoom8");
+  Clip& lever = player.room().clip().at("m2zm8.sw");
+  player.tap("m2zm8.sw");
+  player.wait(300);
+  EXPECT_GT(lever.frame(), 1);
+
+  player.wait(1500);
+  EXPECT_EQ(lever.frame(), 1);
 }
 
 }  // namespace

@@ -35,6 +35,20 @@ TEST_F(Treasury, InsideTheShellTheLastDoorLeadsToTheFinalPageAndNoLockPays) {
   EXPECT_TRUE(stored("brellik20").empty());
 }
 
+TEST_F(Treasury, ThePaintingSwapsWhereItHangsAndAThumbOnItsPlaqueOpensItsCloseUp) {
+  Player& player = resume(R"("currentlabel":"main1")");
+  player.tap("m1zm3.q1");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_TRUE(player.find("m1zm3.q1")->glow().has_value());
+
+  // The strips cover most of the frame, so the plaque under it must leave a whole thumb's width free.
+  for (const Point point : {Point{360, 128}, {338, 106}, {382, 106}, {338, 150}, {382, 150}}) {
+    player.tap(point);
+    EXPECT_EQ(player.view(), "zoom3") << point.x << ", " << point.y;
+    player.stepBack();
+  }
+}
+
 TEST_F(Treasury, TheCasketListensOnlyOnceThePaintingIsWhole) {
   Player& player = resume(R"("currentlabel":"zoom1")");
   const auto turnFirstDialRound = [&] {

@@ -73,13 +73,6 @@ Effect answersPresses(const std::string& child) {
   };
 }
 
-/// Shows or hides the inner window's close button.
-Effect closeButtonShown(bool shown) {
-  return [shown](Gamemc& room, Clip&) {
-    if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
-  };
-}
-
 void bedroom(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm4", "m1zm1", "m1zm3"}, .loose = {{"obj1", Battery}}};
   room.views["zoom2"] = {.back = "main1", .sets = "num2_corrected"};

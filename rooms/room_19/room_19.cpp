@@ -29,14 +29,6 @@ ClipRules& locksWhileFitting(ClipRules& rules) {
   return rules.onFrame(2, [](Gamemc& game, Clip&) { game.enablefalse(); });
 }
 
-/// Shows or puts away the window's close button. The log holds input while it lies open, so the button is
-/// away until it has shut again: a button that cannot be pressed should not be shown.
-Effect closeButtonShown(bool shown) {
-  return [shown](Gamemc& game, Clip&) {
-    if (Clip* close = game.clip().find("closeBtn")) close->setVisible(shown);
-  };
-}
-
 }  // namespace
 
 RoomTable room19() {
@@ -55,6 +47,7 @@ RoomTable room19() {
 
   // The desk drawer holds the log, which is read as often as the player likes.
   room.clip("m1zm2").clickOnce({.flag = "num2_corrected"}).offers("mc", Book);
+  // The log holds input while it lies open, so its window's close button is away until it has shut again.
   room.clip("iner1mc")
       .clueReader({.flag = "Clue1_saw", .readings = {{}}})
       .onFrame(1, closeButtonShown(true))

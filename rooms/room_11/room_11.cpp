@@ -106,7 +106,7 @@ void palmHouse(RoomTable& room) {
   room.views["main3"] = {.clips = {"m3zm18", "m3zm16"},
                          .loose = {{"obj3", Stick}, {"obj7", SecondTile}},
                          .mirrors = {{"tray", "num17_corrected"}}};
-  room.views["zoom16"] = {.back = "main3", .clips = {"m3zm16"}};
+  room.views["zoom16"] = {.back = "main3", .clips = {"m3zm16"}, .mirrors = {{"tray", "num17_corrected"}}};
   room.views["zoom17"] = {.back = "main3", .clips = {"m3zm17"}};
   room.views["zoom18"] = {.back = "main3", .clips = {"m3zm18"}};
   // The planting plan on the easel.

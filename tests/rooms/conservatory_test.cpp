@@ -41,6 +41,7 @@ TEST_F(Conservatory, TheTrayMayBePlantedBeforeTheCaseIsUnscrewed) {
   player.settle();
   EXPECT_EQ(player.view(), "zoom16");
   EXPECT_EQ(player.find("m3zm16")->frame(), 1);
+  EXPECT_EQ(player.find("tray")->frame(), 2) << "the case's close-up shows the tray planted";
 
   player.select(15);
   player.touch("m3zm16");

@@ -171,6 +171,7 @@ void study(RoomTable& room) {
                          // The sign box on the shelf, seen from across the room, keeps its answer once open.
                          .mirrors = {{"pic-signbox", "num18_corrected"}}};
   room.views["zoom13"] = {.back = "main3", .clips = {"m3zm13"}};
+  room.views["zoom14"] = {.back = "main3"};
   room.views["zoom15"] = {.back = "main3", .clips = {"m3zm15"}};
   room.views["zoom18"] = {.back = "main3", .clips = {"m3zm18"}};
   room.views["zoom19"] = {.back = "main3", .clips = {"m3zm19"}};

@@ -22,8 +22,8 @@ std::map<int, RoomTable (*)()> allRooms() {
       {16, room16},
       {17, room17},
       {18, room18},
-      {20, room20},
       {19, room19},
+      {20, room20},
   };
   // clang-format on
 }

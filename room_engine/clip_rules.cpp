@@ -20,12 +20,6 @@ void showPress(Clip& button) {
   button.setFrameScript(1, [&button] { button.stop(); });
 }
 
-Effect closeButtonShown(bool shown) {
-  return [shown](Gamemc& room, Clip& /*clip*/) {
-    if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
-  };
-}
-
 ClipRules& ClipRules::stage(ClipStage stage) {
   stages_.push_back(std::move(stage));
   return *this;

@@ -241,10 +241,6 @@ void armSocket(Gamemc& room, Clip& clip);
 /// button of one frame stays as it is.
 void showPress(Clip& button);
 
-/// Shows or hides the inner window's close button: an effect for the frames of a window's clip during which
-/// input is held, so that a press on the button is not seen to be ignored.
-Effect closeButtonShown(bool shown);
-
 /// The children named `prefix` + 1 to `prefix` + `count`.
 std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);
 

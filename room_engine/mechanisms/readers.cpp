@@ -10,12 +10,18 @@ namespace {
 
 constexpr const char* kHandler = "reader";
 
+/// An inner window's close button, put away while a reading holds input, so that it is never seen ignored.
+void showCloseButton(Gamemc& room, bool shown) {
+  if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
+}
+
 /// A tap that plays one reading, with input locked until the reader is back on frame 1.
 void armReading(Gamemc& room, Clip& clip, const std::string& flag, const ClueReader::Reading& reading) {
   Clip& target = reading.child.empty() ? clip : clip.at(reading.child);
   target.arm(Pointer::Tap, kHandler, [&room, &clip, &target, flag, reading](const PointerEvent&) {
     target.off(Pointer::Tap, kHandler);
     room.enablefalse();
+    showCloseButton(room, false);
     room.state().set(flag);
     if (reading.label.empty()) {
       clip.gotoAndPlay(reading.from);
@@ -25,7 +31,10 @@ void armReading(Gamemc& room, Clip& clip, const std::string& flag, const ClueRea
   });
 }
 
-void rewind(Gamemc& /*room*/, Clip& clip) { clip.gotoAndStop(1); }
+void rewind(Gamemc& room, Clip& clip) {
+  clip.gotoAndStop(1);
+  showCloseButton(room, true);
+}
 
 }  // namespace
 

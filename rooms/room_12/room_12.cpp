@@ -168,11 +168,7 @@ void windows(RoomTable& room) {
     room.views[window] = {.clips = {std::string(window) + "mc"}};
   }
   // The picture book opens on its four signs for a while, as often as it is tapped.
-  // Input waits while it is open, so the close button steps aside until it has shut again.
-  room.clip("iner1mc")
-      .clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}})
-      .onFrame(2, closeButtonShown(false))
-      .onFrame(1, closeButtonShown(true));
+  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{.label = "p1"}}});
   // The vanity case opens once its four shapes are in, and holds a remote with an empty battery bay.
   room.clip("iner3mc")
       .slotPanel({.view = "iner3",

@@ -47,11 +47,7 @@ RoomTable room19() {
 
   // The desk drawer holds the log, which is read as often as the player likes.
   room.clip("m1zm2").clickOnce({.flag = "num2_corrected"}).offers("mc", Book);
-  // The log holds input while it lies open, so its window's close button is away until it has shut again.
-  room.clip("iner1mc")
-      .clueReader({.flag = "Clue1_saw", .readings = {{}}})
-      .onFrame(1, closeButtonShown(true))
-      .onFrame(2, closeButtonShown(false));
+  room.clip("iner1mc").clueReader({.flag = "Clue1_saw", .readings = {{}}});
 
   // The warning plate comes off with the screwdriver, in the room itself; behind it the strongbox opens on
   // the log's message, whose drums then read 4 1 4 4. Opened in its close-up, it keeps the log and sends the

@@ -203,6 +203,12 @@ void Clip::off(Pointer kind, std::string_view key) {
   if (const auto found = findListener(kind, key); found != listeners_.end()) listeners_.erase(found);
 }
 
+bool Clip::takesPresses() const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [](const Listener& listener) {
+    return listener.kind == Pointer::Press || listener.kind == Pointer::Tap;
+  });
+}
+
 void Clip::arm(Pointer kind, std::string_view key, PointerHandler handler) {
   pointer.buttonMode = true;
   on(kind, key, std::move(handler));

@@ -108,6 +108,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   /// Adds a handler, unless one of the same `key` listens for this kind of event already.
   void on(Pointer kind, std::string_view key, PointerHandler handler);
   void off(Pointer kind, std::string_view key);
+  /// Whether a handler of its own waits for presses or taps.
+  bool takesPresses() const;
   /// Button mode and a handler.
   void arm(Pointer kind, std::string_view key, PointerHandler handler);
   /// Runs this clip's own handlers; the stage does the bubbling.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -12,6 +13,8 @@ namespace brellik {
 namespace {
 
 constexpr float kSmallestTarget = 43.9F;
+/// Targets are probed at this spacing, and those that look small again pixel by pixel.
+constexpr float kCoarseProbe = 4;
 constexpr int kLongestAnimation = 20 * kTicksPerSecond;
 constexpr int kLongestWalk = 20;
 
@@ -23,6 +26,38 @@ bool moves(const Clip& clip) {
   return (clip.playing() && !clip.name().empty()) ||
          std::any_of(clip.entries().begin(), clip.entries().end(),
                      [](const Clip::Entry& entry) { return entry.clip && moves(*entry.clip); });
+}
+
+bool isInside(const Clip* clip, const Clip& ancestor) {
+  while (clip != nullptr && clip != &ancestor) clip = clip->parent();
+  return clip != nullptr;
+}
+
+/// The box round the points of the stage at which a press reaches the clip or something in it.
+Rect reachedBox(const TouchMap& map, const Clip& clip, const Rect& box, float step) {
+  Rect reached;
+  for (float y = box.y + step / 2; y < box.bottom(); y += step) {
+    for (float x = box.x + step / 2; x < box.right(); x += step) {
+      if (isInside(hitTest(map, {x, y}), clip))
+        reached = reached.united({x - step / 2, y - step / 2, step, step});
+    }
+  }
+  return reached;
+}
+
+/// Every clip on show that a press or tap does something to, by its path: its own handler, or its name
+/// being a view that the room's navigation leads to.
+void collectPressable(Clip& parent, const std::string& prefix, const RoomTable& table,
+                      std::vector<std::pair<std::string, Clip*>>& found) {
+  for (const Clip::Entry& entry : parent.entries()) {
+    Clip* clip = entry.clip.get();
+    if (clip == nullptr || !clip->visible() || !clip->pointer.enabled) continue;
+    const std::string path = clip->name().empty() ? prefix : prefix + clip->name();
+    if (!clip->name().empty() && (clip->takesPresses() || table.views.contains(clip->name()))) {
+      found.emplace_back(path, clip);
+    }
+    collectPressable(*clip, path.empty() || clip->name().empty() ? path : path + ".", table, found);
+  }
 }
 
 int mainNumber(const std::string& label) { return std::stoi(label.substr(4)); }
@@ -131,11 +166,39 @@ void Player::settle() {
 }
 
 void Player::touch(const std::string& path) {
-  const Rect box = touchBox(room().clip().at(path)).intersection(kStageRect);
-  if (std::min(box.width, box.height) < kSmallestTarget) smallTargets.insert(room().label() + ": " + path);
   tap(path);
   if (afterEachMoment) afterEachMoment();
   settle();
+  noteSmallTargets();
+}
+
+void Player::noteSmallTargets() {
+  if (ended()) return;
+  std::vector<std::pair<std::string, Clip*>> pressable;
+  collectPressable(room().clip(), "", room().table(), pressable);
+  std::string shown = room().label();
+  for (const auto& [path, clip] : pressable) {
+    const Rect box = touchBox(*clip);
+    shown += ' ' + path + '@' + std::to_string(box.x) + ',' + std::to_string(box.y);
+  }
+  if (!checkedScenes_.insert(shown).second) return;
+
+  const TouchMap map = touchMapOf(platform().stage().root());
+  for (const auto& [path, clip] : pressable) {
+    const Rect box = touchBox(*clip).intersection(kStageRect);
+    Rect reached = reachedBox(map, *clip, box, kCoarseProbe);
+    // Covered wholly, it is not on show; the route finds out if it was needed.
+    if (reached.empty()) continue;
+    if (std::min(reached.width, reached.height) < kSmallestTarget + kCoarseProbe) {
+      const Rect around{reached.x - kCoarseProbe, reached.y - kCoarseProbe, reached.width + 2 * kCoarseProbe,
+                        reached.height + 2 * kCoarseProbe};
+      reached = reachedBox(map, *clip, around.intersection(box), 1);
+    }
+    if (std::min(reached.width, reached.height) < kSmallestTarget) {
+      smallTargets.insert(room().label() + ": " + path + " " + std::to_string(std::lround(reached.width)) +
+                          " x " + std::to_string(std::lround(reached.height)));
+    }
+  }
 }
 
 void Player::select(ObjectId item) {

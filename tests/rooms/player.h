@@ -58,10 +58,13 @@ class Player : public Session {
   void settle();
 
   std::function<void()> afterEachMoment;  ///< Called after every tap and tick of the above.
-  std::set<std::string> smallTargets;     ///< What was tapped although it is under 44 by 44.
+  /// What could be pressed on the way although a press reaches it over less than 44 by 44.
+  std::set<std::string> smallTargets;
 
  private:
   void leaveTitlePage();
+  /// Measures every target on show, once for each arrangement of them.
+  void noteSmallTargets();
   void play(const RouteStep& step);
   /// The name of a dial lock's part.
   std::string dialPart(const std::string& clip, std::size_t index);
@@ -69,6 +72,7 @@ class Player : public Session {
   bool follow(const std::string& label);
 
   int level_ = 0;
+  std::set<std::string> checkedScenes_;
 };
 
 }  // namespace brellik

@@ -129,6 +129,7 @@ Player::Player(int level, MemoryStorage& saves)
 }
 
 void Player::leaveTitlePage() {
+  noteSmallTargets();
   const TitleButtons& title = room().table().settings.title;
   touch(reach(title.resume) ? title.resume : title.play);
 }

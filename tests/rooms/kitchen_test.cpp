@@ -53,5 +53,28 @@ TEST_F(Kitchen, InsideTheShellThreeLocksAndTheFirstEscapePay) {
   EXPECT_TRUE(stored().empty());
 }
 
+// The kettle is rebuilt from its flags at every entry, and the water poured into it must come back with it,
+// before the ring is lit and after.
+TEST_F(Kitchen, TheWaterStaysInTheKettleAtEveryEntryAndAfterContinue) {
+  resume(R"("currentlabel":"main5","inv1":[true,1,17,1],"inv2":[true,2,15,1])");
+  const auto waterIsIn = [this] {
+    const Clip& water = player().room().clip().at("m5zm27.c1");
+    return water.frame() == water.lastFrame();
+  };
+  for (const auto& [item, flag] : {std::pair{17, "i17_hit"}, std::pair{15, "i15_hit"}}) {
+    SCOPED_TRACE(flag);
+    player().goTo("main5");
+    player().select(item);
+    player().touch("m5zm27");
+    ASSERT_TRUE(isSet(flag));
+    EXPECT_TRUE(waterIsIn()) << "as it goes in";
+    player().goTo("main4");
+    player().goTo("main5");
+    EXPECT_TRUE(waterIsIn()) << "back in the pantry";
+    reload();
+    EXPECT_TRUE(waterIsIn()) << "after Continue";
+  }
+}
+
 }  // namespace
 }  // namespace brellik

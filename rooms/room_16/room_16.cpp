@@ -92,6 +92,10 @@ void tree(RoomTable& room) {
   room.views["zoom16"] = {.back = "main3", .clips = {"m3zm16"}};
   room.views["zoom17"] = {.back = "main3", .clips = {"m3zm17"}};
   room.views["zoom18"] = {.back = "main3", .sets = "num18_corrected"};
+  // Looked at close, the present under the tree comes open as a tap on it would open it; its Image piece is
+  // taken from the present itself, so the close-up shows it only until then.
+  room.views["zoom19"] = {
+      .back = "main3", .sets = "num19_corrected", .mirrors = {{"boxedHalf", "imgpiece2_taken"}}};
 
   // The little wooden tree, dressed as the big one is, tier by tier.
   room.clip("m3zm12").dialLock({.answer = {1, 3, 2}, .flag = "num12_corrected"}).offers("mc", Opener);

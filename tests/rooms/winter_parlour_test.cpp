@@ -52,5 +52,30 @@ TEST_F(WinterParlour, TheHallAndTwoCluesShowTheirWaysOnlyOnceUncovered) {
   }
 }
 
+// The present under the tree opens for a tap on it or for a look at it close; its tag, the way to the
+// close-up, lies clear of it, so that both can be pressed on the tree's view.
+TEST_F(WinterParlour, ThePresentOpensForALookAtItCloseAsForATap) {
+  constexpr ObjectId kRightHalf = 9;
+  for (const char* way : {"m3zm19", "zoom19"}) {
+    SCOPED_TRACE(way);
+    Player& player = resume(R"("currentlabel":"main3")");
+    ASSERT_FALSE(player.reach("m3zm19.mc"));
+    player.touch(way);
+    if (player.view() == "zoom19") {
+      EXPECT_EQ(player.find("boxedHalf")->frame(), 1);  // The painting's half stands in it.
+      player.touch("backbtn");
+    }
+    ASSERT_EQ(player.view(), "main3");
+    EXPECT_EQ(stored()["num19_corrected"], true);
+    const Clip& present = *player.find("m3zm19");
+    EXPECT_EQ(present.frame(), present.lastFrame());
+
+    player.touch("m3zm19.mc");
+    EXPECT_EQ(held(kRightHalf), 1);
+    player.touch("zoom19");
+    EXPECT_EQ(player.find("boxedHalf")->frame(), 2);  // Taken, it is gone from the close-up too.
+  }
+}
+
 }  // namespace
 }  // namespace brellik

@@ -93,7 +93,7 @@ struct SlotPanel {
 };
 
 /// Takes the items of its sub-clips c1, c2, ... in a fixed order, handing them back until the order is
-/// complete.
+/// complete. Then they leave: as the last sub-clip ends, or at the next view the player enters before that.
 struct ReusableSocket {
   int frame = 1;
   std::string view;

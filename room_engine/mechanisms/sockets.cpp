@@ -111,8 +111,13 @@ ClipRules& ClipRules::slotPanel(const SlotPanel& panel) {
 
 ClipRules& ClipRules::reusableSocket(const ReusableSocket& socket) {
   const auto step = std::make_shared<std::size_t>(0);  // Outlives the view, but is never saved.
-  onViewEntered_.emplace_back([step, view = socket.restartsIn](Gamemc&, const std::string& label) {
-    if (label == view) *step = 0;
+  onViewEntered_.emplace_back([step, socket](Gamemc& room, const std::string& label) {
+    if (label == socket.restartsIn) *step = 0;
+    // Once the order is complete the items are done with, even if the player left, or quit, before the last
+    // sub-clip ended: a finished socket rests on its last frame and hands nothing back.
+    if (room.state().isSet(socket.flag)) {
+      for (const SlotPanel::Slot& slot : socket.slots) room.inventory().visiblefalse(slot.item);
+    }
   });
 
   const auto arm = [socket](Gamemc& room, Clip& clip) {

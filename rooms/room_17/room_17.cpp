@@ -32,8 +32,8 @@ std::map<ObjectId, Item> items() {
 }
 
 void benchRoom(RoomTable& room) {
-  // The door release has a small copy here, which shows its key once it has turned; the way to the toolbox's
-  // catch lies over the toolbox while it is shut.
+  // The door release has a small copy here, which shows its key once it has turned. While the toolbox is shut
+  // the way to its catch lies over the catch alone, and the rest of the box takes the press that opens it.
   room.views["main1"] = {.clips = {"m1zm3", "m1zm4", "m1zm5", "door1", "m1zm6"},
                          .loose = {{"obj1", Bulb}},
                          .mirrors = {{"release", "i5_hit"}, {"catch", "num6_corrected"}}};

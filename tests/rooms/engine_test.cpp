@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/rooms/player.h"
 
@@ -18,6 +19,12 @@ class Engine : public testing::Test {
   /// Continues a game saved with these JSON members.
   Player& resume(const std::string& members = R"("currentlabel":"main1")") {
     saves.entries["brellik10"] = R"({"saved":"saved",)" + members + "}";
+    return reload();
+  }
+
+  /// Starts the level again on what it has stored, as after quitting.
+  Player& reload() {
+    player_.reset();
     player_ = std::make_unique<Player>(10, saves);
     return *player_;
   }
@@ -173,6 +180,32 @@ TEST_F(Engine, AContainerKeepsItsWindowWhileTheStripClosesUpAndLeavesWhenSpent) 
   player.touch("closeBtn");
   EXPECT_EQ(player.view(), "zoom3");
   EXPECT_THAT(carried(), ElementsAre(9, 7));
+}
+
+// The seventh spray completes the order, and the three sprays are done with: they leave as its puff ends, and
+// as soon as the player leaves the close-up, opens a window or quits before that.
+TEST_F(Engine, TheSpraysLeaveOnceTheOrderIsCompleteHoweverSoonTheCloseUpIsLeft) {
+  constexpr ObjectId kToolbox = 29;
+  const std::pair<const char*, std::function<void(Player&)>> ways[] = {
+      {"staying", [](Player& player) { player.settle(); }},
+      {"stepping back", [](Player& player) { player.touch("backbtn"); }},
+      {"opening the toolbox", [](Player& player) { player.select(kToolbox); }},
+      {"quitting", [this](Player&) { reload(); }},
+  };
+  for (const auto& [way, leave] : ways) {
+    Player& player = resume(R"("currentlabel":"zoom14","inv1":[true,1,20,1],"inv2":[true,2,21,1],)"
+                            R"("inv3":[true,3,29,1],"inv4":[true,4,22,1])");
+    for (const ObjectId spray : {20, 22, 22, 21, 22, 20}) {
+      player.select(spray);
+      player.touch("m3zm21");
+    }
+    EXPECT_THAT(carried(), ElementsAre(20, 21, 29, 22)) << way;
+    player.select(21);
+    player.tap("m3zm21");
+    ASSERT_TRUE(isSet("num21_corrected")) << way;
+    leave(player);
+    EXPECT_THAT(carried(), ElementsAre(kToolbox)) << way;
+  }
 }
 
 TEST_F(Engine, AtMostOneCopyOfTheMusicPlays) {

@@ -1,11 +1,12 @@
 // What level 17 adds: which of its locks pay, the hatch that only the trolley uncovers, the toolbox that
-// opens at a look, and a way back to the bench from everywhere beyond its door.
+// opens at a press or at a look, and a way back to the bench from everywhere beyond its door.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/display/hit_test.h"
 #include "tests/rooms/room_test.h"
 
 namespace brellik {
@@ -25,7 +26,8 @@ class Workshop : public RoomTest {
 TEST_F(Workshop, InsideTheShellFiveLocksPayAndALockSolvedOnTheBenchPaysOnce) {
   Player& player = resume(R"("currentlabel":"main1")", true);
   // The small copies of the bench's three locks lie under these.
-  for (const char* button : {"zoom3", "zoom4", "zoom5"}) player.find(button)->setVisible(false);
+  const char* const buttons[] = {"zoom3", "zoom4", "zoom5"};
+  for (const char* button : buttons) player.find(button)->setVisible(false);
   turn("m1zm5", {5, 4, 5, 2});
   EXPECT_TRUE(isSet("num5_corrected"));
   EXPECT_EQ(coins(), 10);
@@ -38,6 +40,7 @@ TEST_F(Workshop, InsideTheShellFiveLocksPayAndALockSolvedOnTheBenchPaysOnce) {
   EXPECT_EQ(timesHeard("cub"), 1);
   EXPECT_EQ(coins(), 10);
 
+  for (const char* button : buttons) player.find(button)->setVisible(true);
   player.playRoute();
   player.wait(4000);
   EXPECT_EQ(player.page(), "level");
@@ -53,6 +56,45 @@ TEST_F(Workshop, TheHatchIsThereOnlyOnceTheTrolleyHasRolledAside) {
   after.touch("m3zm16.zoom17");
   EXPECT_EQ(after.view(), "zoom17");
   EXPECT_TRUE(isSet("num17_corrected"));
+}
+
+// Somewhere on the clip a thumb's square lies wholly on it, with nothing over it.
+bool roomForAThumb(Player& player, const std::string& path) {
+  constexpr float kThumb = 44;
+  constexpr float kEdge = .5F;  // The square's edges lie on no pixel's edge.
+  const Clip& clip = *player.find(path);
+  const TouchMap map = touchMapOf(player.platform().stage().root());
+  const Rect box = touchBox(clip);
+  const auto uncovered = [&](float left, float top) {
+    constexpr int kSteps = 11;
+    constexpr float kStep = (kThumb - 2 * kEdge) / kSteps;
+    for (int row = 0; row <= kSteps; ++row) {
+      for (int column = 0; column <= kSteps; ++column) {
+        const Point point{left + kEdge + column * kStep, top + kEdge + row * kStep};
+        if (hitTest(map, point) != &clip) return false;
+      }
+    }
+    return true;
+  };
+  for (float top = box.y; top + kThumb <= box.bottom(); top += 1) {
+    for (float left = box.x; left + kThumb <= box.right(); left += 1) {
+      if (uncovered(left, top)) return true;
+    }
+  }
+  return false;
+}
+
+// The shut toolbox takes a press on the bench beside the way to its catch, and its key is free to take there.
+TEST_F(Workshop, APressOnTheToolboxOpensItBesideTheWayToItsCatch) {
+  Player& player = resume(R"("currentlabel":"main1")");
+  EXPECT_TRUE(roomForAThumb(player, "m1zm6"));
+  EXPECT_TRUE(roomForAThumb(player, "catch.zoom6"));
+  player.touch("m1zm6");
+  EXPECT_EQ(player.view(), "main1");
+  EXPECT_TRUE(isSet("num6_corrected"));
+  EXPECT_TRUE(roomForAThumb(player, "m1zm6.mc"));
+  player.touch("m1zm6.mc");
+  EXPECT_TRUE(isSet("key2_taken"));
 }
 
 TEST_F(Workshop, ALookAtTheToolboxsCatchOpensItAndItsKeyIsTakenOnTheBench) {

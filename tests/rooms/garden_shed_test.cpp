@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/hit_test.h"
 #include "tests/rooms/room_test.h"
 
 namespace brellik {
@@ -69,6 +70,58 @@ TEST_F(GardenShed, TheTongueCleanerFitsTheCrackAndNothingElseOfTheCabinet) {
   EXPECT_TRUE(player.locked());
   player.settle();
   EXPECT_TRUE(player.reach("m1zm2.mc"));
+}
+
+// The cabinet hangs in the main view and fills the close-up: either view opens it, and each shows the other's
+// doing.
+TEST_F(GardenShed, TheCabinetOpensInEitherViewAndStandsOpenInTheOther) {
+  for (const auto& [opened, other] : {std::pair{"main1", "zoom2"}, std::pair{"zoom2", "main1"}}) {
+    SCOPED_TRACE(opened);
+    Player& player = resume(R"("currentlabel":"main1")");
+    EXPECT_TRUE(player.reach("zoom2"));
+    player.goTo(opened);
+    player.touch("m1zm2");
+    EXPECT_TRUE(isSet("num2_corrected"));
+    EXPECT_EQ(player.view(), opened);
+    player.goTo(other);
+    EXPECT_EQ(player.find("m1zm2")->frame(), 6);
+  }
+}
+
+// Open, the small cabinet passes a press through to its close-up, where the cleaner fits; and the gum the
+// cleaner hooks out is offered in the main view as well.
+TEST_F(GardenShed, TheOpenCabinetLeadsToItsCloseUpAndGivesItsGumInBoth) {
+  Player& player = resume(R"("currentlabel":"main1","num2_corrected":true,"inv1":[true,1,3,1])");
+  player.select(TongueCleaner);
+  player.tap(Point{389, 199});  // The crack behind the bottom board.
+  player.settle();
+  EXPECT_EQ(player.view(), "zoom2");
+  EXPECT_FALSE(isSet("i3_hit"));
+  EXPECT_EQ(selected(), TongueCleaner);
+  player.touch("m1zm2.qqq");
+  ASSERT_TRUE(isSet("i3_hit"));
+
+  player.goTo("main1");
+  player.touch("m1zm2.mc");
+  EXPECT_TRUE(isSet("gum_taken"));
+  EXPECT_EQ(held(ChewingGum), 1);
+  EXPECT_EQ(player.view(), "main1");
+}
+
+// The dashed cane beside the cabinet takes the cane as the seed box does; a tap on it never opens the
+// cabinet. The drain's own area lies under the way to its close-up, a thumb wide.
+TEST_F(GardenShed, TheCaneIsWantedOnItsOutlineClearOfTheCabinet) {
+  Player& player = resume(R"("currentlabel":"main1","inv1":[true,1,4,1])");
+  const Rect drain = touchBox(*player.find("drain"));
+  EXPECT_GE(std::min(drain.width, drain.height), 44);
+
+  const Point onTheCane[] = {{334, 144}, {322, 172}, {306, 208}, {292, 238}};
+  for (const Point point : onTheCane) player.tap(point);
+  player.settle();
+  EXPECT_FALSE(isSet("num2_corrected"));
+  player.select(Cane);
+  player.tap(onTheCane[0]);
+  EXPECT_TRUE(isSet("i4_hit"));
 }
 
 // The cane reaches the seed box, the sticky stake the key; the bare stake is only looked at.

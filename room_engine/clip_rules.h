@@ -30,7 +30,8 @@ struct ClipStage {
   /// What the mechanism needs of the artwork, so that a test can check it.
   struct Child {
     std::string name;
-    int frames = 1;  ///< At least.
+    int frames = 1;           ///< At least.
+    bool showsPress = false;  ///< Pressed in a sequence, it plays its press (showPress), which must be seen.
   };
   std::vector<Child> children;
   std::string label;
@@ -240,6 +241,10 @@ void armSocket(Gamemc& room, Clip& clip);
 /// Plays a button's own frames once from frame 2, so that a press shows, and rests it on frame 1 again. A
 /// button of one frame stays as it is.
 void showPress(Clip& button);
+
+/// How long, at the least, a press that showPress plays must last: a player looks a moment after the tap,
+/// and must still see the part pushed in and lit.
+constexpr double kLeastPressSeconds = 0.7;
 
 /// The children named `prefix` + 1 to `prefix` + `count`.
 std::vector<ClipStage::Child> numberedChildren(char prefix, std::size_t count, int frames = 1);

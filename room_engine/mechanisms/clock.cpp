@@ -64,6 +64,8 @@ ClipRules& ClipRules::clock(const Clock& clock) {
   };
   ClipStage stage{.frame = clock.frame, .flags = {clock.flag}, .arm = arm};
   stage.children = numberedChildren('q', dialsOf(clock));
+  // Played in an order, the dials say nothing of the presses, so each press must show on its button.
+  for (ClipStage::Child& pressed : stage.children) pressed.showsPress = !clock.order.empty();
   for (std::size_t n = 1; n <= dialsOf(clock); ++n) {
     stage.children.push_back({"a" + std::to_string(n), clock.order.empty() ? clock.answer[n - 1] : 1});
   }

@@ -99,11 +99,14 @@ ClipStage lockStage(const Lock& lock, bool dials) {
   const auto arm = [lock, dials](Gamemc& room, Clip& clip) {
     ArmedLock::arm(std::make_shared<ArmedLock>(room, clip, lock, dials));
   };
-  return {.frame = lock.frame,
-          .flags = {lock.flag},
-          .arm = arm,
-          .children = numberedChildren('a', lock.parts),
-          .label = lock.label};
+  ClipStage stage{.frame = lock.frame,
+                  .flags = {lock.flag},
+                  .arm = arm,
+                  .children = numberedChildren('a', lock.parts),
+                  .label = lock.label};
+  // A dial shows a tap by its next symbol; a sequence part has only its press to show it was counted.
+  for (ClipStage::Child& part : stage.children) part.showsPress = !dials;
+  return stage;
 }
 
 }  // namespace

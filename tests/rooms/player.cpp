@@ -62,13 +62,34 @@ void collectPressable(Clip& parent, const std::string& prefix, const RoomTable& 
 
 int mainNumber(const std::string& label) { return std::stoi(label.substr(4)); }
 
+/// How long a part, played from frame 2 as a press plays it, looks other than at rest: until a frame shows
+/// all that frame 1 shows, where it shows it, or until it is back on frame 1.
+double pressSeconds(const Clip& part) {
+  const Symbol& symbol = part.symbol();
+  const auto atRest = [&symbol](int frame) {
+    return std::all_of(symbol.layers.begin(), symbol.layers.end(), [frame](const Layer& layer) {
+      return layer.kind == Layer::Kind::Area || (layer.isOn(frame) == layer.isOn(1) &&
+                                                 (!layer.isOn(1) || layer.poseAt(frame) == layer.poseAt(1)));
+    });
+  };
+  int frame = 2;
+  while (frame <= symbol.frames && !atRest(frame)) ++frame;
+  return static_cast<double>(frame - 2) / symbol.rate;
+}
+
 void checkClip(Clip& clip, const ClipRules& rules) {
   for (const ClipStage& stage : rules.stages()) {
     clip.gotoAndStop(stage.frame);
     EXPECT_LT(stage.frame, clip.lastFrame()) << clip.name();
     EXPECT_TRUE(stage.label.empty() || clip.frameOf(stage.label) > stage.frame) << clip.name();
     for (const ClipStage::Child& child : stage.children) {
-      EXPECT_GE(clip.at(child.name).lastFrame(), child.frames) << clip.name() << "." << child.name;
+      const Clip& part = clip.at(child.name);
+      EXPECT_GE(part.lastFrame(), child.frames) << clip.name() << "." << child.name;
+      if (child.showsPress) {
+        EXPECT_GE(pressSeconds(part), kLeastPressSeconds)
+            << clip.name() << "." << child.name << " (" << part.lastFrame() << " frames at "
+            << part.symbol().rate << " a second) shows a press too short to be seen";
+      }
     }
   }
   clip.gotoAndStop(clip.lastFrame());

@@ -11,8 +11,10 @@ void Navigation::viewHandler(const std::string& label) {
   Clip& scene = room_.clip();
   if (!isInnerWindow(label)) room_.state().enter(label);
   if (!view.sets.empty()) room_.state().set(view.sets);
-  for (const char* button : {"backbtn", "closeBtn"}) {
-    if (Clip* found = scene.find(button)) found->pointer.buttonMode = true;
+  if (room_.table().settings.handOnBackAndClose) {
+    for (const char* button : {"backbtn", "closeBtn"}) {
+      if (Clip* found = scene.find(button)) found->pointer.buttonMode = true;
+    }
   }
   for (const auto& [name, rules] : room_.table().clips) rules.viewEntered(room_, label);
   for (const auto& [name, item] : view.loose) {
@@ -21,6 +23,16 @@ void Navigation::viewHandler(const std::string& label) {
   }
   for (const auto& [name, flag] : view.mirrors) scene.at(name).gotoAndStop(room_.state().isSet(flag) ? 2 : 1);
   for (const std::string& name : view.clips) room_.table().clips.at(name).wire(room_, scene.at(name));
+  playViewEffect(label);
+}
+
+void Navigation::playViewEffect(const std::string& label) {
+  const std::string& name = room_.table().settings.viewEffect;
+  // The view's clips may have sent the room on, and the view it went to plays its own.
+  if (name.empty() || room_.label() != label) return;
+  Clip& effect = room_.clip().at(name);
+  effect.setFrameScript(effect.lastFrame(), [&effect] { effect.stop(); });
+  effect.gotoAndPlay(2);
 }
 
 void Navigation::zoomfun(const std::string& name) {
@@ -36,6 +48,7 @@ void Navigation::zoomfun(const std::string& name) {
 void Navigation::moveTo(const std::string& label, std::string_view sound) {
   if (!sound.empty()) room_.sound().playsound(sound);
   room_.clip().gotoAndStop(label);
+  if (!room_.table().settings.viewEffect.empty()) return;
   // Arriving may have ended the level.
   if (Clip* fade = room_.clip().find("fade")) fade->gotoAndPlay(2);
 }

@@ -24,6 +24,7 @@ class Navigation {
   void inerwindowfun(const std::string& window = {});
 
  private:
+  void playViewEffect(const std::string& label);
   void closeWindow();
   void moveTo(const std::string& label, std::string_view sound);
 

@@ -1,5 +1,6 @@
 #include "room_engine/pages.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "room_engine/gamemc.h"
@@ -21,6 +22,22 @@ void openAddress(Gamemc& room, const std::string& setting) {
 void armLink(Gamemc& room, std::string_view button, Pointer kind, const char* setting) {
   room.clip().at(button).arm(kind, setting,
                              [&room, setting](const PointerEvent&) { openAddress(room, setting); });
+}
+
+void armLinks(Gamemc& room) {
+  const std::vector<LinkButton>& links = room.table().settings.links;
+  // The shared HUD's own that the room does not list are not there in it.
+  for (const char* shared : {"commentMc", "zuvogamesbtn", "facebook_btn", "Google_play"}) {
+    const bool kept =
+        std::ranges::any_of(links, [shared](const LinkButton& link) { return link.clip == shared; });
+    if (Clip* button = room.clip().find(shared); button != nullptr && !kept) button->setVisible(false);
+  }
+  for (const LinkButton& link : links) {
+    room.clip().at(link.clip).arm(link.acts, link.setting, [&room, &link](const PointerEvent&) {
+      if (!link.sound.empty()) room.sound().playsound(link.sound);
+      openAddress(room, link.setting);
+    });
+  }
 }
 
 void askShellForWalkthrough(Gamemc& room) {
@@ -62,10 +79,7 @@ void armHud(Gamemc& room) {
   } else {
     armLink(room, "WalkThroughMc", Pointer::Tap, "walk_url");
   }
-  armLink(room, "commentMc", Pointer::Tap, "hint_url");
-  armLink(room, "zuvogamesbtn", Pointer::Press, "site_url");
-  armLink(room, "facebook_btn", Pointer::Press, "social_url");
-  armLink(room, "Google_play", Pointer::Press, "app_url");
+  armLinks(room);
 
   Clip& fade = hud.at("fade");
   fade.setFrameScript(1, [&fade] { fade.stop(); });

@@ -28,6 +28,14 @@ struct TitleButtons {
   std::string sound;   ///< Played on a tap of any of them.
 };
 
+/// A HUD button that opens a page in the browser.
+struct LinkButton {
+  std::string clip;
+  std::string setting;  ///< The one that holds the page's address.
+  Pointer acts = Pointer::Press;
+  std::string sound;  ///< Played as the page opens.
+};
+
 /// Where rooms differ in how the engine behaves.
 struct RoomSettings {
   std::string store;
@@ -40,7 +48,16 @@ struct RoomSettings {
   bool musicAtStart = false;
   bool playButtonRests = false;     ///< Play's animation runs once instead of looping.
   bool walkthroughByShell = false;  ///< The walkthrough button goes to the shell's panel, not to the page.
-  bool endUnlocksInput = true;      ///< Off: the end page leaves the input lock as the way out left it.
+  /// The HUD's links. Those of the shared HUD that a room leaves out are put away.
+  std::vector<LinkButton> links = {{.clip = "commentMc", .setting = "hint_url", .acts = Pointer::Tap},
+                                   {.clip = "zuvogamesbtn", .setting = "site_url"},
+                                   {.clip = "facebook_btn", .setting = "social_url"},
+                                   {.clip = "Google_play", .setting = "app_url"}};
+  /// A clip that each view plays from frame 2 as it is entered, to rest on its last frame, in place of the
+  /// fade that moving between views plays.
+  std::string viewEffect;
+  bool handOnBackAndClose = true;  ///< The back and close buttons show the hand cursor.
+  bool endUnlocksInput = true;     ///< Off: the end page leaves the input lock as the way out left it.
   /// Closing a window removes every spent container, not only those that open that window.
   bool spentAsGroup = false;
   /// Where the back button of a close-up whose view names none leads, by the close-up's number: each entry

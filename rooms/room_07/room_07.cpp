@@ -30,7 +30,14 @@ RoomSettings settings() {
       .title = {.play = "play_btn", .resume = "load_btn", .more = "more_btn", .onTap = true, .sound = "but1"},
       .pickUpSound = "itemcollect",
       .entryMarksSaved = false,
-      .walkthroughByShell = true};
+      .walkthroughByShell = true,
+      // Its own links, each on a whole tap, in place of the HUD's hint, games, social and store buttons.
+      .links = {{.clip = "hintLink", .setting = "hint_url", .acts = Pointer::Tap, .sound = "but1"},
+                {.clip = "developerLink", .setting = "app_url", .acts = Pointer::Tap},
+                {.clip = "socialLink", .setting = "social_url", .acts = Pointer::Tap, .sound = "but1"}},
+      // The night lamp's glow greets every view, however it is entered, and nothing else moves between them.
+      .viewEffect = "lighting",
+      .handOnBackAndClose = false};
 }
 
 std::map<ObjectId, Item> items() {
@@ -51,6 +58,13 @@ std::map<ObjectId, Item> items() {
 /// A view's one pick-up that lies loose in it.
 std::map<std::string, ObjectId> loose(int number) { return {{object(number).child, object(number).item}}; }
 
+/// A close-up's `own` mirrors, and the chest of drawers' two drawers in the room behind it, open or shut as
+/// they were left.
+std::map<std::string, std::string> chestBehind(std::map<std::string, std::string> own = {}) {
+  own.insert({{"farDrawer1", "open1"}, {"farDrawer2", "open2"}});
+  return own;
+}
+
 void cotSide(RoomTable& room) {
   // The small copies follow each step: the doll's shapes, ribbon, top and little doll one by one.
   room.views["main1"] = {.loose = loose(5),
@@ -66,12 +80,15 @@ void cotSide(RoomTable& room) {
                                      {"smallDollTop", "obj_hit3"},
                                      {"smallLittleDoll", "Clue2_saw"},
                                      {"smallKnife", "obj_taken10"}}};
-  room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}};
-  room.views["zoom4"] = {.back = "main1", .loose = loose(5)};
-  room.views["zoom5"] = {.back = "main1", .clips = {"doll"}};
-  room.views["zoom6"] = {.back = "main1", .clips = {"drawer2"}, .mirrors = {{"nearTin", "obj_taken21"}}};
+  // Each drawer's close-up shows the other drawer too, open or shut as it was left.
+  room.views["zoom2"] = {.back = "main1", .clips = {"drawer1"}, .mirrors = {{"nearDrawer2", "open2"}}};
+  room.views["zoom4"] = {.back = "main1", .loose = loose(5), .mirrors = chestBehind()};
+  room.views["zoom5"] = {.back = "main1", .clips = {"doll"}, .mirrors = chestBehind()};
+  room.views["zoom6"] = {.back = "main1",
+                         .clips = {"drawer2"},
+                         .mirrors = chestBehind({{"nearTin", "obj_taken21"}, {"nearDrawer1", "open1"}})};
   room.views["zoom7"] = {.back = "main1", .clips = {"screwdriverBox"}};
-  room.views["zoom11"] = {.back = "main1", .clips = {"buttonBox1"}};
+  room.views["zoom11"] = {.back = "main1", .clips = {"buttonBox1"}, .mirrors = chestBehind()};
   room.views["zoom13"] = {.back = "main1", .clips = {"knifeHolder"}};
 
   toggleDrawer(room.clip("drawer1"), "open1", 4, 2);
@@ -105,15 +122,17 @@ void doorSide(RoomTable& room) {
                                      {"smallWardrobe", "obj_hit9"},
                                      {"smallPaper", "obj_taken11"},
                                      {"smallKey", "obj_taken9"}}};
-  room.views["zoom1"] = {.back = "main2", .loose = loose(6)};
+  // The dresser's drawer shows in the room behind the close-ups round it as it was left.
+  room.views["zoom1"] = {.back = "main2", .loose = loose(6), .mirrors = {{"farDrawer3", "open3"}}};
   room.views["zoom3"] = {.back = "main2", .clips = {"drawer3"}, .mirrors = {{"nearTin", "obj_taken22"}}};
   // The key box and the round tin show behind the doll's house as they are, and the door's lock too behind
   // the hooks and the wardrobe.
-  room.views["zoom8"] = {.back = "main2",
-                         .clips = {"clueClip"},
-                         .mirrors = {{"farBox", "puzzlesolved2"}, {"farTin", "obj_taken22"}}};
+  room.views["zoom8"] = {
+      .back = "main2",
+      .clips = {"clueClip"},
+      .mirrors = {{"farBox", "puzzlesolved2"}, {"farTin", "obj_taken22"}, {"farDrawer3", "open3"}}};
   room.views["zoom9"] = {.back = "main2", .clips = {"keyBox"}};
-  room.views["zoom10"] = {.back = "main2", .clips = {"buttonBox2"}};
+  room.views["zoom10"] = {.back = "main2", .clips = {"buttonBox2"}, .mirrors = {{"farDrawer3", "open3"}}};
   room.views["zoom12"] = {.back = "main2",
                           .clips = {"keyHolder"},
                           .mirrors = {{"farButtons", "obj_hit2"},

@@ -2,14 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "platform/display/hit_test.h"
 #include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr ObjectId kButton = 2;
+constexpr ObjectId kDoorKey = 8;
 
 class Nursery : public RoomTest {
  protected:
@@ -48,6 +54,25 @@ TEST_F(Nursery, ADrawerOpenedAgainOffersNoSecondButton) {
   player.settle();
   EXPECT_EQ(player.room().inventory().count(kButton), 1);
   EXPECT_FALSE(player.reach("drawer1.object2"));
+}
+
+TEST_F(Nursery, EveryCloseUpThatShowsTheDrawersShowsThemAsTheyWereLeft) {
+  Player& player = resume(R"("currentlabel":"main1","open2":true)");
+  const auto shows = [&player](const std::string& view, const std::map<std::string, int>& frames) {
+    player.goTo(view);
+    for (const auto& [clip, frame] : frames)
+      EXPECT_EQ(player.find(clip)->frame(), frame) << view << ": " << clip;
+  };
+  shows("zoom2", {{"nearDrawer2", 2}});
+  player.touch("drawer1.mc");
+  shows("zoom6", {{"nearDrawer1", 2}, {"farDrawer1", 2}, {"farDrawer2", 2}});
+  player.touch("drawer2.mc");
+  shows("zoom2", {{"nearDrawer2", 1}});
+  for (const char* view : {"zoom4", "zoom5", "zoom11"}) shows(view, {{"farDrawer1", 2}, {"farDrawer2", 1}});
+
+  shows("zoom3", {});
+  player.touch("drawer3.mc");
+  for (const char* view : {"zoom1", "zoom8", "zoom10"}) shows(view, {{"farDrawer3", 2}});
 }
 
 TEST_F(Nursery, AButtonBoxIsShutAtEveryVisitAndEmptyOnceItsButtonIsTaken) {
@@ -113,6 +138,94 @@ TEST_F(Nursery, AFirstGameFinishesTheNurseryWith470CoinsAndOpensLevel8) {
   EXPECT_EQ(stored("room1")["coinPoint"], 470);
   EXPECT_EQ(stored("room1")["Index"], 8);
   EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(Nursery, OnlyItsOwnThreeLinksLeadOutEachOnAWholeTapWithItsSound) {
+  Player& player = resume(R"("currentlabel":"main1")");
+  const std::vector<std::string> links = {"hintLink", "developerLink", "socialLink"};
+  for (const ClipOnShow& clip : player.roomClips()) {
+    const std::string name = clip.path.substr(clip.path.rfind('.') + 1);
+    const bool leadsOnInTheGame =
+        name.starts_with("zoom") || name.starts_with("main") || name.starts_with("object");
+    if (!clip.at || leadsOnInTheGame || std::find(links.begin(), links.end(), name) != links.end()) continue;
+    player.tap(*clip.at);
+    if (player.reach("pauseBg.btn")) player.tap("pauseBg.btn");
+  }
+  EXPECT_THAT(player.system().links, IsEmpty());
+  for (const char* shared : {"commentMc", "zuvogamesbtn", "facebook_btn", "Google_play"}) {
+    EXPECT_FALSE(player.reach(shared)) << shared;
+  }
+
+  struct Link {
+    std::string clip;
+    std::string page;
+    std::vector<std::string> sounds;
+  };
+  const std::string hintPage = fileUrl(std::filesystem::path(BRELLIK_LEVELS_DIR) /
+                                       "pages/walkthrough/zuvo-brellik-games/room-brellik-7.html");
+  for (const Link& link :
+       {Link{links[0], hintPage, {"but1"}}, Link{links[1], "https://example.org/games", {}},
+        Link{links[2], "https://example.org/social", {"but1"}}}) {
+    SCOPED_TRACE(link.clip);
+    const std::optional<Point> at = player.reach(link.clip);
+    ASSERT_TRUE(at);
+    const Rect box = touchBox(*player.find(link.clip));
+    EXPECT_GE(std::min(box.width, box.height), 44);
+    player.system().links.clear();
+    player.audio().started.clear();
+    player.platform().pointerDown(*at);
+    EXPECT_THAT(player.system().links, IsEmpty());
+    player.platform().pointerUp(*at);
+    EXPECT_THAT(player.system().links, ElementsAre(link.page));
+    EXPECT_EQ(player.audio().started, link.sounds);
+  }
+}
+
+/// Expects the view just entered to be playing its glow of the night lamp, and no fade, and the glow then to
+/// come to rest.
+void expectTheLampGlows(Session& game, const std::string& entry) {
+  SCOPED_TRACE(entry);
+  const auto glow = [&game] { return game.find("lighting"); };
+  ASSERT_NE(glow(), nullptr);
+  EXPECT_EQ(glow()->frame(), 2);
+  EXPECT_TRUE(glow()->playing());
+  EXPECT_EQ(game.find("fade")->frame(), 1);
+  EXPECT_FALSE(game.find("fade")->playing());
+  game.wait(1000);
+  EXPECT_EQ(glow()->frame(), 3);
+  EXPECT_FALSE(glow()->playing());
+}
+
+TEST_F(Nursery, EveryWayIntoAViewPlaysTheLampGlowAndNothingElse) {
+  saves.entries["brellik7"] = R"({"saved":"saved","currentlabel":"zoom5","inv1":[true,1,11,1]})";
+  {
+    Session game(7, {.levels = BRELLIK_LEVELS_DIR, .storage = &saves});
+    game.tap("load_btn");
+    expectTheLampGlows(game, "Continue");
+    EXPECT_FALSE(game.find("backbtn")->pointer.buttonMode);
+    for (const auto& [entry, button] :
+         std::vector<std::pair<std::string, std::string>>{{"back", "backbtn"},
+                                                          {"a main view's arrow", "main2"},
+                                                          {"a close-up's spot", "zoom15"},
+                                                          {"the Clue Paper's window", "inv_mc.pos1"},
+                                                          {"close", "closeBtn"}}) {
+      if (button == "closeBtn") {
+        EXPECT_FALSE(game.find(button)->pointer.buttonMode);
+      }
+      game.tap(button);
+      expectTheLampGlows(game, entry);
+    }
+    EXPECT_EQ(game.view(), "zoom15");
+  }
+
+  // The door's lock, once its key has turned, sends the room on to the door.
+  Player& player =
+      resume(R"("currentlabel":"zoom14","obj_hit2":true,"puzzlesolved3":true,"inv1":[true,1,8,1])");
+  player.select(kDoorKey);
+  player.tap("lock");
+  for (int ticks = 0; ticks < 120 && player.view() != "main2"; ++ticks) player.tick();
+  ASSERT_EQ(player.view(), "main2");
+  expectTheLampGlows(player, "forward");
 }
 
 TEST_F(Nursery, TheWalkthroughButtonOffersTheShellsWalkthrough) {

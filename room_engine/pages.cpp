@@ -28,8 +28,8 @@ void armLinks(Gamemc& room) {
   const std::vector<LinkButton>& links = room.table().settings.links;
   // The shared HUD's own that the room does not list are not there in it.
   for (const char* shared : {"commentMc", "zuvogamesbtn", "facebook_btn", "Google_play"}) {
-    const bool kept =
-        std::ranges::any_of(links, [shared](const LinkButton& link) { return link.clip == shared; });
+    const bool kept = std::any_of(links.begin(), links.end(),
+                                  [shared](const LinkButton& link) { return link.clip == shared; });
     if (Clip* button = room.clip().find(shared); button != nullptr && !kept) button->setVisible(false);
   }
   for (const LinkButton& link : links) {

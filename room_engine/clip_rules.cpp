@@ -72,7 +72,16 @@ void ClipRules::wire(Gamemc& room, Clip& clip) const {
     scripts[frame].push_back([&room, &clip, &effect = effect] { effect(room, clip); });
   }
   for (std::size_t index = 0; index < stages_.size(); ++index) {
+    for (std::size_t passed = 0; passed < index; ++passed) {
+      if (const Effect& keep = stages_[passed].keep) {
+        scripts[stages_[index].frame].push_back([&room, &clip, &keep] { keep(room, clip); });
+      }
+    }
     scripts[stages_[index].frame].push_back([this, &room, &clip, index] { arrive(room, clip, index); });
+  }
+  for (const ClipStage& passed : stages_) {
+    if (passed.keep)
+      scripts[clip.lastFrame()].push_back([&room, &clip, &keep = passed.keep] { keep(room, clip); });
   }
   scripts[clip.lastFrame()].push_back([this, &room, &clip] {
     clip.stop();

@@ -26,6 +26,9 @@ struct ClipStage {
   bool rests = false;  ///< Never passed: the clip waits here at every arrival, whatever the flags.
   /// Offers the selected item to the stage; true when it fits.
   std::function<bool(Gamemc&, Clip& clip, const Clip& pressed, ObjectId)> use;
+  /// Runs on arrival at every later stage and at the end: what this stage leaves on show, for an entry that
+  /// skips straight past it.
+  Effect keep;
 
   /// What the mechanism needs of the artwork, so that a test can check it.
   struct Child {

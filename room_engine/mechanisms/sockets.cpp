@@ -102,10 +102,18 @@ ClipRules& ClipRules::slotPanel(const SlotPanel& panel) {
     subClip(clip, index).gotoAndPlay(2);
     return true;
   };
+  // The clip's later frames may show the panel too, with its sub-clips on their first frame again.
+  const auto keep = [flags](Gamemc& room, Clip& clip) {
+    for (std::size_t index = 0; index < flags.size(); ++index) {
+      Clip* sub = clip.find("c" + std::to_string(index + 1));
+      if (sub != nullptr && room.state().isSet(flags[index])) sub->gotoAndStop(sub->lastFrame());
+    }
+  };
   return stage({.frame = panel.frame,
                 .flags = flags,
                 .arm = arm,
                 .use = use,
+                .keep = keep,
                 .children = numberedChildren('c', flags.size(), 2)});
 }
 

@@ -61,14 +61,6 @@ ClipStage spiceCabinet() {
   return stage;
 }
 
-/// Once poured, the water stays in the kettle, on whichever stage the stove is shown again: the panel that
-/// took it puts its sub-clip back only while it still waits for it.
-void keepsWater(Gamemc& room, Clip& stove) {
-  if (!room.state().isSet("i17_hit")) return;
-  Clip& water = stove.at("c1");
-  water.gotoAndStop(water.lastFrame());
-}
-
 /// The pantry's tiles are turned over to the cross that the star plaque shows.
 std::vector<int> cross() {
   std::vector<int> tiles(49, 1);
@@ -175,9 +167,7 @@ void pantry(RoomTable& room) {
   // The kettle: fill it, light the ring, and its steam shows the oven padlock's code.
   room.clip("m5zm27")
       .slotPanel({.view = "main5", .slots = {{Water, "i17_hit"}}})
-      .onFrame(2, keepsWater)
-      .socket({.frame = 2, .view = "main5", .item = Matchbox, .flag = "i15_hit"})
-      .then(keepsWater);
+      .socket({.frame = 2, .view = "main5", .item = Matchbox, .flag = "i15_hit"});
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ ClipStage showsOnce(const std::string& flag) {
 
 void bayWindow(RoomTable& room) {
   room.views["main1"] = {.clips = {"m1zm1", "m1zm2", "obj1"}};
-  room.views["zoom1"] = {.back = "main1"};  // The church clock through the window, whose time the cuckoo clock wants.
+  // The church clock through the window, whose time the cuckoo clock wants.
+  room.views["zoom1"] = {.back = "main1"};
 
   room.clip("m1zm1").hotspot({.flag = "num1_corrected"}).offers("mc", Screwdriver);
   room.clip("m1zm2").hotspot({.flag = "num2_corrected"}).offers("mc", LeftHalf);

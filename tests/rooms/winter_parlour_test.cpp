@@ -63,7 +63,7 @@ TEST_F(WinterParlour, ThePresentOpensForALookAtItCloseAsForATap) {
     player.touch(way);
     if (player.view() == "zoom19") {
       EXPECT_EQ(player.find("boxedHalf")->frame(), 1);  // The painting's half stands in it.
-      player.touch("backbtn");
+      player.touch("boxedHalf.main3");                  // A tap on it goes back to where it is taken.
     }
     ASSERT_EQ(player.view(), "main3");
     EXPECT_EQ(stored()["num19_corrected"], true);

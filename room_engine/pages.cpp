@@ -27,10 +27,10 @@ void armLink(Gamemc& room, std::string_view button, Pointer kind, const char* se
 void armLinks(Gamemc& room) {
   const std::vector<LinkButton>& links = room.table().settings.links;
   // The shared HUD's own that the room does not list are not there in it.
-  for (const char* shared : {"commentMc", "zuvogamesbtn", "facebook_btn", "Google_play"}) {
+  for (const LinkButton& shared : sharedHudLinks()) {
     const bool kept = std::any_of(links.begin(), links.end(),
-                                  [shared](const LinkButton& link) { return link.clip == shared; });
-    if (Clip* button = room.clip().find(shared); button != nullptr && !kept) button->setVisible(false);
+                                  [&shared](const LinkButton& link) { return link.clip == shared.clip; });
+    if (Clip* button = room.clip().find(shared.clip); button != nullptr && !kept) button->setVisible(false);
   }
   for (const LinkButton& link : links) {
     room.clip().at(link.clip).arm(link.acts, link.setting, [&room, &link](const PointerEvent&) {

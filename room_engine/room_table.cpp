@@ -4,6 +4,13 @@
 
 namespace brellik {
 
+std::vector<LinkButton> sharedHudLinks() {
+  return {{.clip = "commentMc", .setting = "hint_url", .acts = Pointer::Tap},
+          {.clip = "zuvogamesbtn", .setting = "site_url"},
+          {.clip = "facebook_btn", .setting = "social_url"},
+          {.clip = "Google_play", .setting = "app_url"}};
+}
+
 RoomSettings laterForm(std::string store) {
   return {.store = std::move(store),
           .dialCoins = CoinPolicy::Both,

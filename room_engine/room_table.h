@@ -36,6 +36,9 @@ struct LinkButton {
   std::string sound;  ///< Played as the page opens.
 };
 
+/// The shared HUD's links, which a room has unless it names links of its own.
+std::vector<LinkButton> sharedHudLinks();
+
 /// Where rooms differ in how the engine behaves.
 struct RoomSettings {
   std::string store;
@@ -49,10 +52,7 @@ struct RoomSettings {
   bool playButtonRests = false;     ///< Play's animation runs once instead of looping.
   bool walkthroughByShell = false;  ///< The walkthrough button goes to the shell's panel, not to the page.
   /// The HUD's links. Those of the shared HUD that a room leaves out are put away.
-  std::vector<LinkButton> links = {{.clip = "commentMc", .setting = "hint_url", .acts = Pointer::Tap},
-                                   {.clip = "zuvogamesbtn", .setting = "site_url"},
-                                   {.clip = "facebook_btn", .setting = "social_url"},
-                                   {.clip = "Google_play", .setting = "app_url"}};
+  std::vector<LinkButton> links = sharedHudLinks();
   /// A clip that each view plays from frame 2 as it is entered, to rest on its last frame, in place of the
   /// fade that moving between views plays.
   std::string viewEffect;

@@ -82,6 +82,11 @@ Clip* hitTest(const TouchMap& map, Point point) {
   return nullptr;
 }
 
+bool isInside(const Clip* clip, const Clip& ancestor) {
+  while (clip != nullptr && clip != &ancestor) clip = clip->parent();
+  return clip != nullptr;
+}
+
 Rect touchBox(const Clip& clip) {
   const Matrix toStage = clip.stageMatrix();
   Rect whole;

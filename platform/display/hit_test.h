@@ -23,6 +23,9 @@ Clip* hitTest(const TouchMap& map, Point point);
 /// The topmost, innermost named clip in `root` that a press at this point of the stage reaches, or null.
 inline Clip* hitTest(Clip& root, Point point) { return hitTest(touchMapOf(root), point); }
 
+/// Whether the clip is `ancestor` or lies somewhere in it; false for none.
+bool isInside(const Clip* clip, const Clip& ancestor);
+
 /// The box on the stage round the touch area of a clip and its visible children.
 Rect touchBox(const Clip& clip);
 

@@ -14,11 +14,6 @@ constexpr int kFinestGrid = 128;
 
 Point whole(Point point) { return {std::floor(point.x), std::floor(point.y)}; }
 
-bool isInside(const Clip* clip, const Clip& ancestor) {
-  while (clip != nullptr && clip != &ancestor) clip = clip->parent();
-  return clip != nullptr;
-}
-
 /// Tries ever finer grids over `box`: a point of a coarse one lies well clear of edges.
 template <typename Reaches>
 std::optional<Point> searchGrids(const Rect& box, Reaches reaches) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/rooms/player.h"
+#include "tests/rooms/room_test.h"
 
 namespace brellik {
 namespace {
@@ -14,46 +14,26 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Engine : public testing::Test {
+class Engine : public RoomTest {
  protected:
-  /// Continues a game saved with these JSON members.
-  Player& resume(const std::string& members = R"("currentlabel":"main1")") {
-    saves.entries["brellik10"] = R"({"saved":"saved",)" + members + "}";
-    return reload();
-  }
+  Engine() : RoomTest(10, "brellik10") {}
 
-  /// Starts the level again on what it has stored, as after quitting.
-  Player& reload() {
-    player_.reset();
-    player_ = std::make_unique<Player>(10, saves);
-    return *player_;
+  Player& resume(const std::string& members = R"("currentlabel":"main1")") {
+    return RoomTest::resume(members);
   }
 
   /// The slots' items, up to the first empty one.
   std::vector<ObjectId> carried() {
     std::vector<ObjectId> items;
-    for (int k = 1; k <= Inventory::itemcount && player_->room().inventory().slot(k).objectId != 0; ++k) {
-      items.push_back(player_->room().inventory().slot(k).objectId);
+    for (int k = 1; k <= Inventory::itemcount && player().room().inventory().slot(k).objectId != 0; ++k) {
+      items.push_back(player().room().inventory().slot(k).objectId);
     }
     return items;
   }
 
-  /// Taps a lock's dials forward from frame 1, with no time passing.
-  void turn(const std::string& lock, const std::vector<int>& frames) {
-    for (std::size_t n = 0; n < frames.size(); ++n) {
-      for (int taps = 1; taps < frames[n]; ++taps) player_->tap(lock + ".a" + std::to_string(n + 1));
-    }
-  }
-
-  bool isSet(const std::string& flag) { return player_->room().state().isSet(flag); }
   auto timesHeard(const std::string& sound) {
-    return std::count(player_->audio().started.begin(), player_->audio().started.end(), sound);
+    return std::count(player().audio().started.begin(), player().audio().started.end(), sound);
   }
-
-  MemoryStorage saves;
-
- private:
-  std::unique_ptr<Player> player_;
 };
 
 TEST_F(Engine, ContinueShowsOnlyOverASavedGameAndPlayClearsIt) {

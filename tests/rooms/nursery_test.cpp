@@ -152,9 +152,7 @@ TEST_F(Nursery, OnlyItsOwnThreeLinksLeadOutEachOnAWholeTapWithItsSound) {
     if (player.reach("pauseBg.btn")) player.tap("pauseBg.btn");
   }
   EXPECT_THAT(player.system().links, IsEmpty());
-  for (const char* shared : {"commentMc", "zuvogamesbtn", "facebook_btn", "Google_play"}) {
-    EXPECT_FALSE(player.reach(shared)) << shared;
-  }
+  for (const LinkButton& shared : sharedHudLinks()) EXPECT_FALSE(player.reach(shared.clip)) << shared.clip;
 
   struct Link {
     std::string clip;

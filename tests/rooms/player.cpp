@@ -28,11 +28,6 @@ bool moves(const Clip& clip) {
                      [](const Clip::Entry& entry) { return entry.clip && moves(*entry.clip); });
 }
 
-bool isInside(const Clip* clip, const Clip& ancestor) {
-  while (clip != nullptr && clip != &ancestor) clip = clip->parent();
-  return clip != nullptr;
-}
-
 /// The box round the points of the stage at which a press reaches the clip or something in it.
 Rect reachedBox(const TouchMap& map, const Clip& clip, const Rect& box, float step) {
   Rect reached;

@@ -90,6 +90,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setRotation(float degrees) { rotation_ = degrees; }
   bool visible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
+  float alpha() const { return alpha_; }
+  /// Fades it and all it holds, on top of what the artwork gives it: 1 is as drawn.
+  void setAlpha(float alpha) { alpha_ = alpha; }
   const std::optional<Glow>& glow() const { return glow_; }
   void setGlow(std::optional<Glow> glow) { glow_ = glow; }
   /// What its text field shows; none when it has no field.
@@ -146,6 +149,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<Point> position_;
   float rotation_ = 0;
   bool visible_ = true;
+  float alpha_ = 1;
   std::optional<Glow> glow_;
   std::optional<std::string> text_;
   std::vector<Listener> listeners_;

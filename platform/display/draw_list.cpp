@@ -44,6 +44,7 @@ void addGlow(DrawList& list, std::ptrdiff_t first, const Glow& glow) {
 void addClip(DrawList& list, Context outer, const Clip& clip) {
   if (!clip.visible()) return;
   outer.matrix = outer.matrix * clip.matrix();
+  outer.alpha *= clip.alpha();
   const std::ptrdiff_t first = std::ssize(list);
   for (const Clip::Entry& entry : clip.entries()) {
     Context context = outer;

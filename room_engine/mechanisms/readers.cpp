@@ -10,9 +10,11 @@ namespace {
 
 constexpr const char* kHandler = "reader";
 
-/// An inner window's close button, put away while a reading holds input, so that it is never seen ignored.
-void showCloseButton(Gamemc& room, bool shown) {
-  if (Clip* close = room.clip().find("closeBtn")) close->setVisible(shown);
+/// An inner window's close button stays in sight while a reading holds input, dimmed, so that the player
+/// sees the window will close again and is not left looking for a way out.
+void dimCloseButton(Gamemc& room, bool dimmed) {
+  constexpr float kDimmed = 0.35F;
+  if (Clip* close = room.clip().find("closeBtn")) close->setAlpha(dimmed ? kDimmed : 1.F);
 }
 
 /// A tap that plays one reading, with input locked until the reader is back on frame 1.
@@ -21,7 +23,7 @@ void armReading(Gamemc& room, Clip& clip, const std::string& flag, const ClueRea
   target.arm(Pointer::Tap, kHandler, [&room, &clip, &target, flag, reading](const PointerEvent&) {
     target.off(Pointer::Tap, kHandler);
     room.enablefalse();
-    showCloseButton(room, false);
+    dimCloseButton(room, true);
     room.state().set(flag);
     if (reading.label.empty()) {
       clip.gotoAndPlay(reading.from);
@@ -33,7 +35,7 @@ void armReading(Gamemc& room, Clip& clip, const std::string& flag, const ClueRea
 
 void rewind(Gamemc& room, Clip& clip) {
   clip.gotoAndStop(1);
-  showCloseButton(room, true);
+  dimCloseButton(room, false);
 }
 
 }  // namespace

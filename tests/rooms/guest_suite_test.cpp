@@ -41,18 +41,19 @@ TEST_F(GuestSuite, TheBathroomAndAllThatLeadsOutWaitBehindTheCrownDoor) {
   EXPECT_FALSE(isSet("num30_corrected"));
 }
 
-TEST_F(GuestSuite, TheOpenBookHidesTheCloseButtonThatWaitsForItToShut) {
+TEST_F(GuestSuite, TheOpenBookDimsTheCloseButtonThatWaitsForItToShut) {
   Player& player = reload();
   player.playRoute("Clue1_saw");
   player.goTo("iner1");
   const Clip& close = player.room().clip().at("closeBtn");
   player.tap("iner1mc");
   player.wait(1000);
-  EXPECT_FALSE(close.visible());
+  EXPECT_TRUE(close.visible());
+  EXPECT_LT(close.alpha(), 0.5F);
 
   player.settle();
   EXPECT_TRUE(isSet("Clue1_saw"));
-  EXPECT_TRUE(close.visible());
+  EXPECT_EQ(close.alpha(), 1.F);
   EXPECT_TRUE(player.reach("closeBtn"));
 }
 

@@ -85,21 +85,23 @@ TEST_F(RadioRoom, InsideTheShellItsMusicJoinsTheShellsAndEachOfItsThreeLocksPays
   EXPECT_EQ(coins(), 3 * 10);
 }
 
-TEST_F(RadioRoom, TheLogsCloseButtonIsAwayWhileTheLogLiesOpenAndBackOnceItHasShut) {
+TEST_F(RadioRoom, TheLogsCloseButtonIsDimmedWhileTheLogLiesOpenAndBrightOnceItHasShut) {
   Player& player = resume(R"("currentlabel":"main1","stick3_taken":true,"inv1":[true,1,5,1])");
   player.select(Book);
   ASSERT_EQ(player.view(), "iner1");
-  const auto closeShown = [&player] { return player.find("closeBtn")->visible(); };
-  EXPECT_TRUE(closeShown());
+  const Clip& close = *player.find("closeBtn");
+  const auto closeBright = [&close] { return close.visible() && close.alpha() == 1.F; };
+  EXPECT_TRUE(closeBright());
   player.tap("iner1mc");
   player.wait(1000);
   EXPECT_TRUE(player.locked());
-  EXPECT_FALSE(closeShown());
+  EXPECT_TRUE(close.visible());
+  EXPECT_LT(close.alpha(), 0.5F);
   player.settle();
-  EXPECT_TRUE(closeShown());
-  // Read again, the button goes and comes back as before, and then closes the window.
+  EXPECT_TRUE(closeBright());
+  // Read again, the button dims and brightens as before, and then closes the window.
   player.touch("iner1mc");
-  EXPECT_TRUE(closeShown());
+  EXPECT_TRUE(closeBright());
   player.touch("closeBtn");
   EXPECT_EQ(player.view(), "main1");
   EXPECT_TRUE(isSet("Clue1_saw"));
